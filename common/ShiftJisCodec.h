@@ -1,0 +1,21 @@
+// Conversion between code page 932 (Shift-JIS) bytes and UTF-16 through ICU's windows-31j converter.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Every character of SjisChars becomes exactly one UTF-16 unit; a byte or pair that code page 932
+// does not define becomes one U+FFFD.
+std::u16string SjisToUtf16(std::string_view sjis);
+
+struct SjisEncoding {
+  std::string Bytes;
+  bool Ok = true;
+  // Where encoding stopped: UTF-16 offset and code point of the first character code page 932
+  // cannot hold. Nothing is replaced by "?".
+  std::size_t FailedOffset = 0;
+  char32_t FailedChar = 0;
+};
+
+SjisEncoding Utf16ToSjis(std::u16string_view text);

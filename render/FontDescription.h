@@ -1,0 +1,15 @@
+// A font as the renderer asks for it; every size is in sheet units (1/100 inch).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct FontDescription {
+  std::string Face;         // code page 932 face name as stored; a leading "@" asks for vertical writing
+  int Height = 0;           // em height, sheet units
+  int Weight = 400;         // 400 regular, 700 bold
+  std::uint32_t Color = 0;  // 0x00BBGGRR
+  int Escapement = 0;       // tenths of a degree counter-clockwise; 2700 runs the text downwards
+
+  bool operator==(const FontDescription&) const = default;
+};

@@ -1,0 +1,69 @@
+// A display list of drawing commands in sheet units (1/100 inch), replayed at any scale.
+#pragma once
+
+#include "render/FontDescription.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+class Metafile;
+
+// Right and bottom are exclusive, as in a device rectangle; sheet units.
+struct SheetRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const SheetRect&) const = default;
+};
+
+struct FillRectCommand {
+  SheetRect Rect;
+  std::uint32_t Color = 0;  // 0x00BBGGRR
+};
+
+// One character of vertical text. Its cell is the square of Font.Height that extends to the left
+// of (X, Y) and downwards from it; Char holds the character's code page 932 bytes.
+struct VerticalCharCommand {
+  FontDescription Font;
+  int X = 0;
+  int Y = 0;
+  std::string Char;
+};
+
+// A line of code page 932 text set horizontally with its top-left corner at (X, Y).
+struct HorizontalTextCommand {
+  FontDescription Font;
+  int X = 0;
+  int Y = 0;
+  std::string Text;
+};
+
+// Another metafile stretched, without keeping its aspect ratio, onto Rect.
+struct StretchMetafileCommand {
+  std::shared_ptr<const Metafile> Picture;
+  SheetRect Rect;
+};
+
+using MetafileCommand = std::variant<FillRectCommand, VerticalCharCommand, HorizontalTextCommand,
+                                     StretchMetafileCommand>;
+
+class Metafile {
+ public:
+  // The picture's frame, from (0, 0); whoever shows the metafile stretches this frame to its target.
+  void SetSize(int width, int height);
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+
+  void Add(MetafileCommand command);
+  const std::vector<MetafileCommand>& Commands() const { return m_commands; }
+  bool IsEmpty() const { return m_commands.empty(); }
+
+ private:
+  int m_width = 0;
+  int m_height = 0;
+  std::vector<MetafileCommand> m_commands;
+};

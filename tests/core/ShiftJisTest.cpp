@@ -1,0 +1,63 @@
+// Scanning code page 932 text by character and converting it to and from UTF-16.
+#include "common/ShiftJis.h"
+#include "common/ShiftJisCodec.h"
+
+#include "SjisLiteral.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(SjisChars, ScansByCharacterNotByte) {
+  using Chars = std::vector<std::string_view>;
+  const struct { std::string text; Chars chars; } cases[] = {
+      {"\x95\x5C\x83\x5C", {"\x95\x5C", "\x83\x5C"}},  // 表ソ: 0x5C is a trail byte here
+      {"A\xB6\xDE", {"A", "\xB6", "\xDE"}},           // half-width ｶﾞ is two single bytes
+      {"\x81\x20", {"\x81", " "}},                   // a lead byte without a trail byte stands alone
+      {"\x82", {"\x82"}},                            // a lead byte at the end
+      {"\x80\xFF\xA0", {"\x80", "\xFF", "\xA0"}},     // bytes code page 932 leaves undefined
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SjisChars(c.text), c.chars) << testing::PrintToString(c.text);
+  EXPECT_EQ(SjisCharCount(Sjis("御祝A")), 3u);
+  EXPECT_TRUE(IsSjisDoubleByte(Sjis("御")));
+  EXPECT_FALSE(IsSjisDoubleByte("A"));
+  EXPECT_EQ(SjisFirstChar(Sjis("表示")), Sjis("表"));
+}
+
+TEST(SjisToUtf16, GivesOneUnitForEveryScannedCharacter) {
+  // Every pair of bytes, followed by a letter: the drawing counts on one unit per character.
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string text{static_cast<char>(first), static_cast<char>(second), 'A'};
+      ASSERT_EQ(SjisToUtf16(text).size(), SjisCharCount(text)) << first << " " << second;
+    }
+  }
+}
+
+TEST(SjisToUtf16, ReplacesBadBytesWithReplacementCharacters) {
+  EXPECT_EQ(SjisToUtf16(Sjis("御祝")), u"御祝");
+  EXPECT_EQ(SjisToUtf16("\x81\x20\xFF"), u"\uFFFD \uFFFD");
+  EXPECT_EQ(SjisToUtf16("\x95\x5C"), u"表");
+  EXPECT_EQ(SjisToUtf16(""), u"");
+}
+
+TEST(Utf16ToSjis, ReportsTheFirstCharacterItCannotHold) {
+  const SjisEncoding ok = Utf16ToSjis(u"山田　太郎～");
+  ASSERT_TRUE(ok.Ok);
+  EXPECT_EQ(ok.Bytes, Sjis("山田　太郎～"));
+
+  const struct { std::u16string text; std::size_t offset; char32_t character; } failures[] = {
+      {u"吉𠮷野", 1, U'𠮷'},       // outside the BMP: a surrogate pair
+      {u"ab😀", 2, U'😀'},
+      {u"〜", 0, U'〜'},             // the JIS wave dash is not the code page's ～
+  };
+  for (const auto& f : failures) {
+    const SjisEncoding encoding = Utf16ToSjis(f.text);
+    EXPECT_FALSE(encoding.Ok);
+    EXPECT_TRUE(encoding.Bytes.empty());
+    EXPECT_EQ(encoding.FailedOffset, f.offset);
+    EXPECT_EQ(encoding.FailedChar, f.character);
+  }
+}
