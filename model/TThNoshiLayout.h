@@ -3,10 +3,16 @@
 
 #include <cstdint>
 
+class StreamReader;
+class StreamWriter;
+
 class TThNoshiLayout {
  public:
   TThNoshiLayout();
   void ResetDefaults();
+  // The five fields as signed 32-bit values, 20 bytes.
+  bool LoadFromStream(StreamReader& stream);
+  bool SaveToStream(StreamWriter& stream) const;
 
   std::int32_t HorizontalSpacePercentage;  // gap beside a centre frame, percent of sheet width
   std::int32_t CenterMarginPercentage;     // margin at the section boundary, percent of sheet height

@@ -3,8 +3,15 @@
 
 #include <string>
 
+class StreamReader;
+class StreamWriter;
+
 class TThPaperConfig {
  public:
+  // The name as a string, then width and height as doubles.
+  bool LoadFromStream(StreamReader& stream);
+  bool SaveToStream(StreamWriter& stream) const;
+
   std::string PaperName;    // shown to the user, e.g. "A4"
   double PaperWidth = 0;    // mm
   double PaperHeight = 0;   // mm

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+class StreamReader;
+class StreamWriter;
+
 // The seven roles a frame plays on the sheet; every document holds one frame of each.
 namespace FrameKind {
 enum : std::uint8_t { Title = 1, TitleLeft = 2, TitleRight = 3, Name = 4, NameLeft = 5, NameRight = 6, Post = 7 };
@@ -22,6 +25,10 @@ inline constexpr const char* DefaultFrameFontName = "@\x82\x6C\x82\x72 \x96\xBE\
 class TThStringFrame {
  public:
   explicit TThStringFrame(std::uint8_t frameKind);
+
+  // The frame record: 48 bytes of fixed-width fields plus the three strings.
+  bool LoadFromStream(StreamReader& stream);
+  bool SaveToStream(StreamWriter& stream) const;
 
   std::string MergeString;
   std::uint8_t FrameKind;

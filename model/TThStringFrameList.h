@@ -3,6 +3,10 @@
 
 #include "model/TThStringFrame.h"
 
+class StreamReader;
+class StreamWriter;
+class TThNoshiCsv;
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +21,12 @@ class TThStringFrameList {
   void Clear();
   TThStringFrame* FindByKind(std::uint8_t kind) const;
   void SetPositionFixedAll(bool value);
+  // Puts a CSV row into the frames Title to NameRight; when saved is given their texts go into it
+  // first. The Post frame is never touched.
+  void ApplyCsvRow(const TThNoshiCsv& row, TThNoshiCsv* saved);
+
+  bool LoadFromStream(StreamReader& stream);
+  bool SaveToStream(StreamWriter& stream) const;
 
  private:
   std::vector<std::unique_ptr<TThStringFrame>> m_frames;

@@ -1,0 +1,16 @@
+// The list of installed scalable font faces from which the dialogs build their font choice.
+#pragma once
+
+#include <QStringList>
+
+// Character-set numbers of the entries: Japanese faces report 128, all others 0.
+inline constexpr int JapaneseCharset = 128;
+inline constexpr int AnsiCharset = 0;
+
+// Fills target with "face:charset" for every installed scalable face; a face that covers Japanese
+// is listed a second time with "@" in front, its vertical-writing variant. sorted sorts the
+// entries and drops duplicates, comparing by the locale without regard to letter case.
+void EnumFontEntries(QStringList& target, bool sorted);
+
+// EnumFontEntries sorted, each entry cut before its first ":".
+void GetFontNames(QStringList& target);
