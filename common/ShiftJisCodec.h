@@ -19,3 +19,8 @@ struct SjisEncoding {
 };
 
 SjisEncoding Utf16ToSjis(std::u16string_view text);
+
+// Text typed with input methods or exported by other programs on this platform carries a few
+// characters in their JIS form (〜 U+301C, − U+2212, ‖, —, ¢, £, ¬, ¦, ¥); they become the code
+// page's counterparts, as the same text on the original platform would have them.
+std::u16string WithCodePage932Forms(std::u16string_view text);

@@ -16,7 +16,7 @@ int TThStringFrameList::Add(std::unique_ptr<TThStringFrame> frame) {
 }
 
 TThStringFrame* TThStringFrameList::Items(int index) const {
-  return m_frames.at(static_cast<std::size_t>(index)).get();
+  return index >= 0 && index < Count() ? m_frames[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 int TThStringFrameList::Count() const { return static_cast<int>(m_frames.size()); }

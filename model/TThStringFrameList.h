@@ -15,6 +15,7 @@ class TThNoshiCsv;
 class TThStringFrameList {
  public:
   int Add(std::unique_ptr<TThStringFrame> frame);
+  // Null for an index out of range.
   TThStringFrame* Items(int index) const;
   int Count() const;
   // Destroys every frame, from the last to the first.

@@ -17,8 +17,7 @@ struct Cp932Conversion {
   QString FailedCharacter;        // that character, for a message to the user
 };
 
-// Converts typed or loaded text. The few characters that Japanese input methods on this platform
-// produce in their JIS form (〜 U+301C, − U+2212, ‖, —, ¢, £, ¬, ¦, ¥) are taken as their code
-// page 932 counterparts, as text typed on the original platform would have them; any other
-// character code page 932 cannot hold (𠮷, an emoji) fails the conversion instead of becoming "?".
+// Converts typed or loaded text, JIS forms taken as their code page counterparts
+// (WithCodePage932Forms); any other character code page 932 cannot hold (𠮷, an emoji) fails the
+// conversion instead of becoming "?".
 Cp932Conversion QStringToSjis(const QString& text);

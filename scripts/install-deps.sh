@@ -8,6 +8,7 @@ packages=(
   libicu-dev libharfbuzz-dev libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
+  clang libclang-rt-14-dev
 )
 
 missing=()

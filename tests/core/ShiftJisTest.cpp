@@ -61,3 +61,21 @@ TEST(Utf16ToSjis, ReportsTheFirstCharacterItCannotHold) {
     EXPECT_EQ(encoding.FailedChar, f.character);
   }
 }
+
+TEST(SjisCodec, ControlCharactersKeepTheirCodes) {
+  // ICU's table swaps 0x1A, 0x1C and 0x7F; the code page maps every byte below 0x80 to itself.
+  std::string controls;
+  for (int byte = 0; byte < 0x80; ++byte) controls.push_back(static_cast<char>(byte));
+  const std::u16string decoded = SjisToUtf16(controls + Sjis("御"));
+  ASSERT_EQ(decoded.size(), 0x81u);
+  for (int byte = 0; byte < 0x80; ++byte) EXPECT_EQ(decoded[byte], byte) << byte;
+  const SjisEncoding encoded = Utf16ToSjis(decoded);
+  ASSERT_TRUE(encoded.Ok);
+  EXPECT_EQ(encoded.Bytes, controls + Sjis("御"));
+}
+
+TEST(SjisCodec, JisFormsBecomeCodePageCharacters) {
+  const SjisEncoding encoded = Utf16ToSjis(WithCodePage932Forms(u"10時〜12時 −5 ‖ — ¢£¬¦ ¥"));
+  ASSERT_TRUE(encoded.Ok);
+  EXPECT_EQ(Utf8(encoded.Bytes), "10時～12時 －5 ∥ ― ￠￡￢￤ \\");
+}

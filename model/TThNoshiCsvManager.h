@@ -1,0 +1,88 @@
+// The CSV table of a document: its records, the column chosen for each CSV-fed frame, its rows.
+#pragma once
+
+#include "model/TThNoshiCsv.h"
+#include "model/TThStringList.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class StreamReader;
+class StreamWriter;
+
+// Owns one row per record of Lines, built with the current column choices, and the current line
+// that merge printing steps through.
+class TThNoshiCsvManager {
+ public:
+  TThNoshiCsvManager();
+
+  // Empties the lines, the rows and EmptyRow; every choice back to none, AutoRebuild on.
+  void Reset();
+
+  // Destroys the rows, from the last to the first.
+  void Clear();
+  int Add(std::unique_ptr<TThNoshiCsv> row);
+  int Count() const { return static_cast<int>(m_rows.size()); }
+  // Null for an index out of range.
+  TThNoshiCsv* Items(int index) const;
+
+  // 0-based column feeding each frame, -1 for none.
+  std::int32_t ColumnTitle() const { return m_columns[0]; }
+  std::int32_t ColumnTitleLeft() const { return m_columns[1]; }
+  std::int32_t ColumnTitleRight() const { return m_columns[2]; }
+  std::int32_t ColumnName() const { return m_columns[3]; }
+  std::int32_t ColumnNameLeft() const { return m_columns[4]; }
+  std::int32_t ColumnNameRight() const { return m_columns[5]; }
+  // Each stores its choice and, when AutoRebuild is set, rebuilds the rows; CurrentLine stays.
+  void SetColumnTitle(std::int32_t column) { SetColumn(0, column); }
+  void SetColumnTitleLeft(std::int32_t column) { SetColumn(1, column); }
+  void SetColumnTitleRight(std::int32_t column) { SetColumn(2, column); }
+  void SetColumnName(std::int32_t column) { SetColumn(3, column); }
+  void SetColumnNameLeft(std::int32_t column) { SetColumn(4, column); }
+  void SetColumnNameRight(std::int32_t column) { SetColumn(5, column); }
+
+  // Replaces the lines by the records of the file at path (the file system's bytes), rebuilds the
+  // rows and goes to the first; the column choices stay. The file is Shift-JIS, or UTF-8 brought
+  // to Shift-JIS. On any failure the table is unchanged and LastError says why.
+  [[nodiscard]] bool LoadCsvFile(const std::string& path);
+  // Why the last LoadCsvFile failed, in UTF-8 for the window to show.
+  const std::string& LastError() const { return m_lastError; }
+
+  void RebuildRows();
+  void First();
+  void Last();
+  void Next();
+  void Prev();
+  // The row at CurrentLine, or EmptyRow when CurrentLine is out of range.
+  const TThNoshiCsv& CurrentRow() const;
+  // The largest number of fields in any line; 0 when there are none.
+  int MaxColumnCount() const;
+
+  // The CSV block of the document file. The reader always ends with the rows rebuilt and the first
+  // one current; the lines are replaced only when all of them were read.
+  bool LoadFromStream(StreamReader& stream);
+  bool SaveToStream(StreamWriter& stream) const;
+
+  std::int32_t CurrentLine = -1;
+  bool AutoRebuild = true;
+  TThStringList Lines;
+  // The document's background image number, kept here so that the CSV block carries it.
+  std::int32_t BackGroundImageNo = -1;
+  // What CurrentRow gives when there is no current row; its texts stay empty.
+  TThNoshiCsv EmptyRow;
+
+ private:
+  using Rows = std::vector<std::unique_ptr<TThNoshiCsv>>;
+
+  void SetColumn(std::size_t frameIndex, std::int32_t column);
+  Rows BuildRows(const TThStringList& lines) const;
+  void ReplaceRows(Rows rows);
+
+  // Columns in frame order Title, TitleLeft, TitleRight, Name, NameLeft, NameRight.
+  std::array<std::int32_t, 6> m_columns;
+  Rows m_rows;
+  std::string m_lastError;
+};

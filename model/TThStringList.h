@@ -1,0 +1,36 @@
+// An ordered list of code page 932 texts that cuts CSV text into records and records into fields.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Each text is one CSV record, quotes and all; fields are split from it afresh on every request.
+class TThStringList {
+ public:
+  int Count() const { return static_cast<int>(m_strings.size()); }
+  // The empty text for an index out of range.
+  const std::string& Strings(int index) const;
+  void Add(std::string text);
+  void Clear() { m_strings.clear(); }
+
+  // Replaces the list by the records of text: a CR, an LF or a CR LF outside double quotes ends a
+  // record, a line break at the very end adds none, and a zero byte ends the text.
+  void SetTextStr(std::string_view text);
+
+  // Full-width spaces become "#SPACE_ZEN#", then half-width ones "#SPACE_HAN#".
+  static std::string ProtectSpaces(std::string_view text);
+  // The reverse, ignoring letter case, so that either token written in the data becomes a space.
+  static std::string RestoreSpaces(std::string_view text);
+
+  // Field column of record index, without its enclosing quotes and with doubled quotes reduced;
+  // empty when either index is out of range.
+  std::string Field(int index, int column) const;
+  // How many fields Field finds in record index; 0 for an empty record or an index out of range.
+  int FieldCount(int index) const;
+
+  bool operator==(const TThStringList&) const = default;
+
+ private:
+  std::vector<std::string> m_strings;
+};
