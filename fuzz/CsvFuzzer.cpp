@@ -115,7 +115,7 @@ void CheckFileText(std::string_view bytes) {
   } else if (marked && !IcuUtf8ToUtf16(text, utf16)) {
     Check(!converted && !error.empty());
   } else {
-    const SjisEncoding encoding = Utf16ToSjis(utf16);
+    const SjisEncoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
     Check(converted == encoding.Ok);
     Check(converted ? sjis == encoding.Bytes : !error.empty());
   }
