@@ -56,7 +56,9 @@ Metafile RenderSampleSheet(const TThStringFrameList& frames, TextMetrics& metric
     const TThStringFrame& frame = *frames.Items(i);
     const auto left = static_cast<int>(Units(frame.Left));
     const auto top = static_cast<int>(Units(frame.Top));
-    sheet.Add(FillRectCommand{{left, top, left + static_cast<int>(Units(frame.Width)), top + static_cast<int>(Units(frame.Height))}, FrameBoxColor});
+    sheet.Add(FillRectCommand{
+        {left, top, left + static_cast<int>(Units(frame.Width)), top + static_cast<int>(Units(frame.Height))},
+        FrameBoxColor});
     DrawFrameText(frame, metrics, sheet, frame.FrameKind == FrameKind::NameLeft);
   }
   return sheet;

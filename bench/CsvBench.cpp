@@ -33,7 +33,8 @@ std::string Utf8CsvText() {
     text += companies[i % 5];
     text += ",";
     text += posts[i % 6];
-    if (i % 3 == 0) text += ",\"東京都千代田区丸の内" + std::to_string(i % 9 + 1) + "丁目\r\n" + std::to_string(i) + "号室\"";
+    if (i % 3 == 0)
+      text += ",\"東京都千代田区丸の内" + std::to_string(i % 9 + 1) + "丁目\r\n" + std::to_string(i) + "号室\"";
     if (i % 4 == 0) text += ",\"担当 \"\"" + std::string(families[(i + 3) % 10]) + "\"\" 様\"";
     if (i % 7 == 0) text += ",備考あり";
     text += "\r\n";

@@ -47,8 +47,8 @@ void DecodeRun(std::string_view sjis, std::u16string& target) {
   const std::size_t start = target.size();
   target.resize(start + sjis.size());
   UErrorCode error = U_ZERO_ERROR;
-  const int32_t length = ucnv_toUChars(converter, target.data() + start, static_cast<int32_t>(sjis.size()),
-                                       sjis.data(), static_cast<int32_t>(sjis.size()), &error);
+  const int32_t length = ucnv_toUChars(converter, target.data() + start, static_cast<int32_t>(sjis.size()), sjis.data(),
+                                       static_cast<int32_t>(sjis.size()), &error);
   target.resize(start + (U_SUCCESS(error) || error == U_STRING_NOT_TERMINATED_WARNING ? length : 0));
 }
 
@@ -128,16 +128,35 @@ std::u16string WithCodePage932Forms(std::u16string_view text) {
   std::u16string folded(text);
   for (char16_t& unit : folded) {
     switch (unit) {
-      case 0x301C: unit = 0xFF5E; break;  // 〜 wave dash → ～
-      case 0x2212: unit = 0xFF0D; break;  // − minus → －
-      case 0x2016: unit = 0x2225; break;  // ‖ → ∥
-      case 0x2014: unit = 0x2015; break;  // — em dash → ―
-      case 0x00A2: unit = 0xFFE0; break;  // ¢
-      case 0x00A3: unit = 0xFFE1; break;  // £
-      case 0x00AC: unit = 0xFFE2; break;  // ¬
-      case 0x00A6: unit = 0xFFE4; break;  // ¦
-      case 0x00A5: unit = 0x005C; break;  // ¥ is what a Japanese font shows for 0x5C
-      default: break;
+      case 0x301C:
+        unit = 0xFF5E;
+        break;  // 〜 wave dash → ～
+      case 0x2212:
+        unit = 0xFF0D;
+        break;  // − minus → －
+      case 0x2016:
+        unit = 0x2225;
+        break;  // ‖ → ∥
+      case 0x2014:
+        unit = 0x2015;
+        break;  // — em dash → ―
+      case 0x00A2:
+        unit = 0xFFE0;
+        break;  // ¢
+      case 0x00A3:
+        unit = 0xFFE1;
+        break;  // £
+      case 0x00AC:
+        unit = 0xFFE2;
+        break;  // ¬
+      case 0x00A6:
+        unit = 0xFFE4;
+        break;  // ¦
+      case 0x00A5:
+        unit = 0x005C;
+        break;  // ¥ is what a Japanese font shows for 0x5C
+      default:
+        break;
     }
   }
   return folded;

@@ -16,9 +16,7 @@ double MmToInch(double mm) { return mm / MmPerInch; }
 
 double InchToMm(double inches) { return inches * MmPerInch; }
 
-double PixelToMm(std::int64_t pixels, double resolution) {
-  return InchToMm(static_cast<double>(pixels) / resolution);
-}
+double PixelToMm(std::int64_t pixels, double resolution) { return InchToMm(static_cast<double>(pixels) / resolution); }
 
 std::int64_t MmToPixel(double resolution, double mm) { return RoundHalfEven(MmToInch(mm) * resolution); }
 

@@ -17,8 +17,7 @@ const icu::Transliterator& WidthTransliterator(Width width) {
   // Creating a transliterator compiles its rules; one per thread and direction is kept.
   auto create = [](const char* id) {
     UErrorCode error = U_ZERO_ERROR;
-    return std::unique_ptr<icu::Transliterator>(
-        icu::Transliterator::createInstance(id, UTRANS_FORWARD, error));
+    return std::unique_ptr<icu::Transliterator>(icu::Transliterator::createInstance(id, UTRANS_FORWARD, error));
   };
   thread_local const std::unique_ptr<icu::Transliterator> toFull = create("Halfwidth-Fullwidth");
   thread_local const std::unique_ptr<icu::Transliterator> toHalf = create("Fullwidth-Halfwidth");
@@ -45,9 +44,7 @@ bool TryConvert(std::string_view sjis, Width width, std::string& converted) {
   return true;
 }
 
-bool IsHalfWidthSoundMark(std::string_view character) {
-  return character == "\xDE" || character == "\xDF";
-}
+bool IsHalfWidthSoundMark(std::string_view character) { return character == "\xDE" || character == "\xDF"; }
 
 std::string Convert(std::string_view sjis, Width width) {
   std::string converted;
@@ -59,9 +56,8 @@ std::string Convert(std::string_view sjis, Width width) {
   for (std::size_t i = 0; i < chars.size();) {
     std::size_t end = i + 1;
     while (end < chars.size() && IsHalfWidthSoundMark(chars[end])) ++end;
-    const std::string_view piece(chars[i].data(),
-                                 static_cast<std::size_t>(chars[end - 1].data() + chars[end - 1].size() -
-                                                          chars[i].data()));
+    const std::string_view piece(
+        chars[i].data(), static_cast<std::size_t>(chars[end - 1].data() + chars[end - 1].size() - chars[i].data()));
     std::string pieceConverted;
     converted += TryConvert(piece, width, pieceConverted) ? pieceConverted : std::string(piece);
     i = end;

@@ -25,7 +25,9 @@ void Check(bool condition) {
 // record, codes 1 to 32 separating, every field restored. Field must agree with it.
 std::vector<std::string> ReferenceFields(std::string_view record) {
   const std::string text = TThStringList::ProtectSpaces(record.substr(0, record.find('\0')));
-  const auto separator = [](char c) { return static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 32; };
+  const auto separator = [](char c) {
+    return static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 32;
+  };
   const std::size_t end = text.size();
   std::vector<std::string> fields;
   std::size_t p = 0;

@@ -48,7 +48,8 @@ bool ReadLayout(std::string_view data, BmpLayout& layout) {
   const std::uint16_t bitCount = U16(data, 28);
   const std::uint32_t compression = U32(data, 30);
   if (bitCount != 24 && bitCount != 32) return false;
-  if (compression != Uncompressed && !(compression == BitFields && bitCount == 32 && HasStandardMasks(data, headerSize)))
+  if (compression != Uncompressed &&
+      !(compression == BitFields && bitCount == 32 && HasStandardMasks(data, headerSize)))
     return false;
   layout.Width = width;
   layout.Height = height < 0 ? -static_cast<std::int64_t>(height) : height;
@@ -76,7 +77,8 @@ bool DecodeBmp(std::string_view data, RasterImage& image) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(layout.Width * layout.Height * 4));
   for (std::int64_t y = 0; y < layout.Height; ++y) {
     const std::int64_t sourceRow = layout.TopDown ? y : layout.Height - 1 - y;
-    const auto* source = reinterpret_cast<const std::uint8_t*>(data.data() + layout.PixelOffset) + sourceRow * layout.Stride;
+    const auto* source =
+        reinterpret_cast<const std::uint8_t*>(data.data() + layout.PixelOffset) + sourceRow * layout.Stride;
     std::uint8_t* target = pixels.data() + y * layout.Width * 4;
     for (std::int64_t x = 0; x < layout.Width; ++x, source += layout.BytesPerPixel, target += 4) {
       target[0] = source[2];

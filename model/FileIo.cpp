@@ -1,11 +1,11 @@
 // Reading a whole file and replacing a file without ever leaving it half written.
 #include "model/FileIo.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -50,6 +50,11 @@ std::string FolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+bool FileExists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 bool ReadWholeFile(const std::string& path, std::string& data, std::string& error) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

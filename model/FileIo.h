@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// True when path names an existing regular file.
+bool FileExists(const std::string& path);
+
 // Paths are the file system's own bytes. On failure error holds a reason for the user (UTF-8).
 bool ReadWholeFile(const std::string& path, std::string& data, std::string& error);
 

@@ -34,7 +34,8 @@ struct Decompressor {
 bool ReadHeader(Decompressor& jpeg, std::string_view data) {
   if (data.size() < 3 || static_cast<unsigned char>(data[0]) != 0xFF || static_cast<unsigned char>(data[1]) != 0xD8)
     return false;
-  jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char*>(data.data()),
+               static_cast<unsigned long>(data.size()));
   return jpeg_read_header(&jpeg.info, TRUE) == JPEG_HEADER_OK &&
          RasterImage::SizeAllowed(jpeg.info.image_width, jpeg.info.image_height);
 }
@@ -50,7 +51,8 @@ void CmykToRgba(const std::uint8_t* cmyk, std::uint8_t* rgba, unsigned width) {
   }
 }
 
-bool DecodeInto(Decompressor& jpeg, std::string_view data, std::vector<std::uint8_t>& pixels, std::vector<std::uint8_t>& row) {
+bool DecodeInto(Decompressor& jpeg, std::string_view data, std::vector<std::uint8_t>& pixels,
+                std::vector<std::uint8_t>& row) {
   if (setjmp(jpeg.errors.jump)) return false;
   if (!ReadHeader(jpeg, data)) return false;
   const bool cmyk = jpeg.info.jpeg_color_space == JCS_CMYK || jpeg.info.jpeg_color_space == JCS_YCCK;

@@ -9,7 +9,8 @@
 
 bool WritePicture(const TThPicture& picture, StreamWriter& stream) {
   const std::string& encoded = picture.Encoded();
-  if (picture.IsEmpty() || encoded.empty() || encoded.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+  if (picture.IsEmpty() || encoded.empty() ||
+      encoded.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
     stream.WriteInt32(0);
     return !stream.Failed();
   }

@@ -12,7 +12,7 @@
 namespace {
 // A stored line is at least its 32-bit length.
 constexpr std::size_t MinimumLineSize = 4;
-}
+}  // namespace
 
 TThNoshiCsvManager::TThNoshiCsvManager() { Reset(); }
 

@@ -12,7 +12,7 @@ class TThPaperConfig {
   bool LoadFromStream(StreamReader& stream);
   bool SaveToStream(StreamWriter& stream) const;
 
-  std::string PaperName;    // shown to the user, e.g. "A4"
-  double PaperWidth = 0;    // mm
-  double PaperHeight = 0;   // mm
+  std::string PaperName;   // shown to the user, e.g. "A4"
+  double PaperWidth = 0;   // mm
+  double PaperHeight = 0;  // mm
 };

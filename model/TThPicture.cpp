@@ -13,11 +13,20 @@ bool TThPicture::Assign(PictureKind kind, std::string encoded) {
   int height = 0;
   bool readable = false;
   switch (kind) {
-    case PictureKind::Bitmap: readable = ReadBmpSize(encoded, width, height); break;
-    case PictureKind::Jpeg: readable = ReadJpegSize(encoded, width, height); break;
-    case PictureKind::Png: readable = ReadPngSize(encoded, width, height); break;
-    case PictureKind::Metafile: readable = !encoded.empty(); break;
-    case PictureKind::None: break;
+    case PictureKind::Bitmap:
+      readable = ReadBmpSize(encoded, width, height);
+      break;
+    case PictureKind::Jpeg:
+      readable = ReadJpegSize(encoded, width, height);
+      break;
+    case PictureKind::Png:
+      readable = ReadPngSize(encoded, width, height);
+      break;
+    case PictureKind::Metafile:
+      readable = !encoded.empty();
+      break;
+    case PictureKind::None:
+      break;
   }
   if (!readable) return false;
   m_kind = kind;
@@ -49,11 +58,18 @@ std::shared_ptr<const RasterImage> TThPicture::Image() const {
   auto image = std::make_shared<RasterImage>();
   bool decoded = false;
   switch (m_kind) {
-    case PictureKind::Bitmap: decoded = DecodeBmp(m_encoded, *image); break;
-    case PictureKind::Jpeg: decoded = DecodeJpeg(m_encoded, *image); break;
-    case PictureKind::Png: decoded = DecodePng(m_encoded, *image); break;
+    case PictureKind::Bitmap:
+      decoded = DecodeBmp(m_encoded, *image);
+      break;
+    case PictureKind::Jpeg:
+      decoded = DecodeJpeg(m_encoded, *image);
+      break;
+    case PictureKind::Png:
+      decoded = DecodePng(m_encoded, *image);
+      break;
     case PictureKind::Metafile:
-    case PictureKind::None: break;
+    case PictureKind::None:
+      break;
   }
   if (decoded) m_image = std::move(image);
   return m_image;

@@ -32,10 +32,10 @@ class TThStringFrame {
 
   std::string MergeString;
   std::uint8_t FrameKind;
-  double Left = 0;    // mm from the sheet's left edge
-  double Top = 0;     // mm from the sheet's top edge
-  double Width = 0;   // mm
-  double Height = 0;  // mm
+  double Left = 0;              // mm from the sheet's left edge
+  double Top = 0;               // mm from the sheet's top edge
+  double Width = 0;             // mm
+  double Height = 0;            // mm
   std::uint32_t FontColor = 0;  // 0x00BBGGRR
   std::int32_t LineSpace = 0;   // extra column gap, percent of the advance of "あ"
   std::uint8_t FontLayout = FontLayout::Equal;

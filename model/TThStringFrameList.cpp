@@ -8,7 +8,7 @@
 namespace {
 // The smallest frame record: its fixed-width fields and three empty strings.
 constexpr std::size_t MinimumFrameRecordSize = 60;
-}
+}  // namespace
 
 int TThStringFrameList::Add(std::unique_ptr<TThStringFrame> frame) {
   m_frames.push_back(std::move(frame));

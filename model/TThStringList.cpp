@@ -53,9 +53,7 @@ struct RawField {
 class FieldScanner {
  public:
   // A zero byte ends a record as it ends a file's text; only a line read from a document can hold one.
-  explicit FieldScanner(std::string_view record) : m_record(record.substr(0, record.find('\0'))) {
-    SkipSeparators();
-  }
+  explicit FieldScanner(std::string_view record) : m_record(record.substr(0, record.find('\0'))) { SkipSeparators(); }
 
   // False after the last field.
   bool Next(RawField& field) {

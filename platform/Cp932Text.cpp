@@ -9,7 +9,8 @@ QString SjisToQString(std::string_view sjis) {
 }
 
 Cp932Conversion QStringToSjis(const QString& text) {
-  const std::u16string_view utf16(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  const std::u16string_view utf16(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
   SjisEncoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
   Cp932Conversion conversion;
   conversion.Ok = encoding.Ok;

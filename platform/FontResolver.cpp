@@ -24,9 +24,7 @@ QString withoutFoundry(const QString& family) {
 
 }  // namespace
 
-FontFace& FaceChoice::faceFor(char32_t character) const {
-  return Primary->hasGlyph(character) ? *Primary : *Japanese;
-}
+FontFace& FaceChoice::faceFor(char32_t character) const { return Primary->hasGlyph(character) ? *Primary : *Japanese; }
 
 bool FaceChoice::needsSyntheticBold(const FontFace& face) const { return Bold && !face.isBold(); }
 
@@ -96,7 +94,8 @@ FontFace& FontResolver::face(const QString& family, bool bold) {
 
 QString FontResolver::installedFamily(const QString& name) const {
   for (const QString& family : m_families)
-    if (name.compare(family, Qt::CaseInsensitive) == 0 || name.compare(withoutFoundry(family), Qt::CaseInsensitive) == 0)
+    if (name.compare(family, Qt::CaseInsensitive) == 0 ||
+        name.compare(withoutFoundry(family), Qt::CaseInsensitive) == 0)
       return family;
   return {};
 }

@@ -13,15 +13,17 @@
 
 namespace {
 
-constexpr int MaxNesting = 8;                    // a picture that holds itself stops here
-constexpr double BoldStrikes[] = {0.5, 1.0};     // extra strikes of an emboldened glyph, in steps of BoldOffset
-constexpr double BoldOffset = 1.0 / 32;          // how far emboldening widens a glyph, em
-constexpr double SmallestPixelSize = 1.0 / 16;   // below this a glyph covers no visible part of a pixel
+constexpr int MaxNesting = 8;                   // a picture that holds itself stops here
+constexpr double BoldStrikes[] = {0.5, 1.0};    // extra strikes of an emboldened glyph, in steps of BoldOffset
+constexpr double BoldOffset = 1.0 / 32;         // how far emboldening widens a glyph, em
+constexpr double SmallestPixelSize = 1.0 / 16;  // below this a glyph covers no visible part of a pixel
 
 QColor bgrColor(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Right and bottom of a sheet rectangle are exclusive, so its size is their difference.
-QRectF toRectF(const SheetRect& rect) { return QRectF(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top); }
+QRectF toRectF(const SheetRect& rect) {
+  return QRectF(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
 
 // The transform that stretches a frame of width × height from (0, 0) onto target.
 QTransform frameOnto(int width, int height, const QRectF& target) {
@@ -100,7 +102,8 @@ void MetafilePainter::drawHorizontalText(QPainter& painter, const HorizontalText
     run.Positions.append(QPointF(x, 0));
     x += face.advance(glyph);
   }
-  if (run.Face != nullptr) drawRun(painter, run, sheetToLogical, origin, em, false, choice.needsSyntheticBold(*run.Face));
+  if (run.Face != nullptr)
+    drawRun(painter, run, sheetToLogical, origin, em, false, choice.needsSyntheticBold(*run.Face));
 }
 
 void MetafilePainter::drawRun(QPainter& painter, const GlyphRun& run, const QTransform& sheetToLogical, QPointF origin,

@@ -131,4 +131,3 @@ bool VerticalGlyphShaper::hasSoundVerticalForms(FontFace& face) {
   const bool sound = horizontal == 0 || vertical == horizontal || sameOutlineSize(face, horizontal, vertical, true);
   return m_soundVerticalForms.emplace(&face, sound).first->second;
 }
-

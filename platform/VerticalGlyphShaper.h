@@ -18,11 +18,11 @@ struct hb_buffer_t;
 // One character placed in its cell, the square of one em that extends to the left of and down
 // from the cell's top-right corner.
 struct VerticalGlyph {
-  FontFace* Face = nullptr;     // null when there is nothing to draw
+  FontFace* Face = nullptr;  // null when there is nothing to draw
   quint32 Glyph = 0;
-  bool Turned = false;          // turned 90° clockwise about Origin, as text running downwards
-  bool SyntheticBold = false;   // bold was asked for and Face has no bold design
-  QPointF Origin;               // the glyph's origin from the cell's top-right corner, em, y downwards
+  bool Turned = false;         // turned 90° clockwise about Origin, as text running downwards
+  bool SyntheticBold = false;  // bold was asked for and Face has no bold design
+  QPointF Origin;              // the glyph's origin from the cell's top-right corner, em, y downwards
 };
 
 // With an "@" face a double-byte character stands upright and takes the font's vertical form

@@ -48,8 +48,8 @@ struct StretchMetafileCommand {
   SheetRect Rect;
 };
 
-using MetafileCommand = std::variant<FillRectCommand, VerticalCharCommand, HorizontalTextCommand,
-                                     StretchMetafileCommand>;
+using MetafileCommand =
+    std::variant<FillRectCommand, VerticalCharCommand, HorizontalTextCommand, StretchMetafileCommand>;
 
 class Metafile {
  public:

@@ -24,12 +24,18 @@ bool IsValidSjis(std::string_view bytes) {
 }  // namespace
 
 TEST(CsvFileTextToSjis, KeepsShiftJisAndConvertsUtf8) {
-  const struct { const char* what; std::string file; std::string sjis; } cases[] = {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string sjis;
+  } cases[] = {
       {"ASCII stays", "a,b\r\n1,2\r\n", "a,b\r\n1,2\r\n"},
       {"Shift-JIS stays", Sjis("御祝,山田\r\n表,ソ,能\r\n"), Sjis("御祝,山田\r\n表,ソ,能\r\n")},
-      {"Shift-JIS with bytes code page 932 leaves undefined stays", Sjis("あ") + "\x80\xA0\xFD", Sjis("あ") + "\x80\xA0\xFD"},
+      {"Shift-JIS with bytes code page 932 leaves undefined stays", Sjis("あ") + "\x80\xA0\xFD",
+       Sjis("あ") + "\x80\xA0\xFD"},
       {"UTF-8 without a mark", "御祝,山田　太郎\r\n表,ソ,能\r\n", Sjis("御祝,山田　太郎\r\n表,ソ,能\r\n")},
-      {"UTF-8 with the mark, which is dropped", Bom + "御祝,\"山田 \"\"様\"\"\"\r\n", Sjis("御祝,\"山田 \"\"様\"\"\"\r\n")},
+      {"UTF-8 with the mark, which is dropped", Bom + "御祝,\"山田 \"\"様\"\"\"\r\n",
+       Sjis("御祝,\"山田 \"\"様\"\"\"\r\n")},
       {"ASCII with the mark", Bom + "a,b", "a,b"},
       {"only the mark", Bom, ""},
       {"a zero byte ends the text before anything is judged", std::string("御祝\0\xFF", 8), Sjis("御祝")},
@@ -48,7 +54,12 @@ TEST(CsvFileTextToSjis, KeepsShiftJisAndConvertsUtf8) {
 // Bytes that read as UTF-8 and as Shift-JIS alike are taken as UTF-8: real Shift-JIS with kana or
 // common kanji is never well-formed UTF-8, while UTF-8 Japanese often passes for Shift-JIS.
 TEST(CsvFileTextToSjis, TakesBytesValidInBothEncodingsAsUtf8) {
-  const struct { const char* what; std::string file; bool converts; std::string sjisOrError; } cases[] = {
+  const struct {
+    const char* what;
+    std::string file;
+    bool converts;
+    std::string sjisOrError;
+  } cases[] = {
       {"hiragana and CR LF", "あい\r\n", true, Sjis("あい\r\n")},
       {"御祝 and a letter", "御祝A", true, Sjis("御祝A")},
       {"𠮷 reads as a user-defined pair and half-width katakana", "𠮷,c", false,
@@ -66,12 +77,19 @@ TEST(CsvFileTextToSjis, TakesBytesValidInBothEncodingsAsUtf8) {
 }
 
 TEST(CsvFileTextToSjis, NamesTheLineAndTheCharacterItCannotHold) {
-  const struct { const char* what; std::string file; std::string error; } cases[] = {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string error;
+  } cases[] = {
       {"third line", "a\r\nb\r\n𠮷野,c\r\n", "3行目の「𠮷」（U+20BB7）はこのプログラムで扱えない文字です"},
-      {"lone CR and lone LF count as breaks", "御祝\rb\n\r\n😀", "4行目の「😀」（U+1F600）はこのプログラムで扱えない文字です"},
-      {"a quoted line break counts as a line", "\"御祝\r\n山田\",♡", "2行目の「♡」（U+2661）はこのプログラムで扱えない文字です"},
+      {"lone CR and lone LF count as breaks", "御祝\rb\n\r\n😀",
+       "4行目の「😀」（U+1F600）はこのプログラムで扱えない文字です"},
+      {"a quoted line break counts as a line", "\"御祝\r\n山田\",♡",
+       "2行目の「♡」（U+2661）はこのプログラムで扱えない文字です"},
       {"with the mark", Bom + "御祝\r\né", "2行目の「é」（U+00E9）はこのプログラムで扱えない文字です"},
-      {"bytes after the mark that are not UTF-8", Bom + "御祝\r\n" + Sjis("山田"), "2行目にUTF-8として読めないバイトがあります"},
+      {"bytes after the mark that are not UTF-8", Bom + "御祝\r\n" + Sjis("山田"),
+       "2行目にUTF-8として読めないバイトがあります"},
       {"a sequence cut short after the mark", Bom + "a\xE3\x81", "1行目にUTF-8として読めないバイトがあります"},
   };
   for (const auto& c : cases) {

@@ -101,22 +101,47 @@ TEST(TThNoshiCsvManager, WithoutAutoRebuildAChoiceWaitsForRebuildRows) {
 
 TEST(TThNoshiCsvManager, NavigationWrapsAround) {
   enum Step { First, Last, Next, Prev };
-  const struct { int rows; int start; Step step; int current; } cases[] = {
-      {3, 1, First, 0}, {3, 1, Last, 2},  {3, 0, Next, 1},  {3, 2, Next, 0},  {3, 2, Prev, 1},
-      {3, 0, Prev, 2},  {1, 0, Next, 0},  {1, 0, Prev, 0},  {0, -1, First, -1}, {0, -1, Last, -1},
-      {0, -1, Next, -1}, {0, 4, Prev, -1},
+  const struct {
+    int rows;
+    int start;
+    Step step;
+    int current;
+  } cases[] = {
+      {3, 1, First, 0},
+      {3, 1, Last, 2},
+      {3, 0, Next, 1},
+      {3, 2, Next, 0},
+      {3, 2, Prev, 1},
+      {3, 0, Prev, 2},
+      {1, 0, Next, 0},
+      {1, 0, Prev, 0},
+      {0, -1, First, -1},
+      {0, -1, Last, -1},
+      {0, -1, Next, -1},
+      {0, 4, Prev, -1},
       // A current line set from outside (the print dialog does) stays within the rows.
-      {3, 7, Next, 0},  {3, -5, Prev, 2}, {3, 2147483647, Next, 0}, {3, -2147483647 - 1, Prev, 2},
+      {3, 7, Next, 0},
+      {3, -5, Prev, 2},
+      {3, 2147483647, Next, 0},
+      {3, -2147483647 - 1, Prev, 2},
   };
   for (const auto& c : cases) {
     TThNoshiCsvManager table;
     for (int i = 0; i < c.rows; ++i) table.Add(std::make_unique<TThNoshiCsv>());
     table.CurrentLine = c.start;
     switch (c.step) {
-      case First: table.First(); break;
-      case Last: table.Last(); break;
-      case Next: table.Next(); break;
-      case Prev: table.Prev(); break;
+      case First:
+        table.First();
+        break;
+      case Last:
+        table.Last();
+        break;
+      case Next:
+        table.Next();
+        break;
+      case Prev:
+        table.Prev();
+        break;
     }
     EXPECT_EQ(table.CurrentLine, c.current) << c.rows << " rows, from " << c.start << ", step " << c.step;
   }
@@ -154,7 +179,10 @@ TEST(TThNoshiCsvManager, ResetEmptiesEverything) {
 
 TEST_F(CsvFileTest, LoadsShiftJisAndUtf8Files) {
   const Texts lines = {Sjis("御祝,山田　太郎,\"表 \"\"ソ\"\"\""), Sjis("内祝,能登,\"a\r\nb\"")};
-  const struct { const char* what; std::string bytes; } files[] = {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } files[] = {
       {"Shift-JIS", Sjis("御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n")},
       {"UTF-8", "御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\""},
       {"UTF-8 with the mark", "\xEF\xBB\xBF御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n"},
@@ -186,7 +214,12 @@ TEST_F(CsvFileTest, KeepsTheColumnChoicesOfThePreviousFile) {
 }
 
 TEST_F(CsvFileTest, AFailedLoadLeavesTheTableAsItWas) {
-  const struct { const char* what; bool exists; std::string bytes; std::string error; } files[] = {
+  const struct {
+    const char* what;
+    bool exists;
+    std::string bytes;
+    std::string error;
+  } files[] = {
       {"UTF-8 with 𠮷 on its third line", true, "御祝,山田\r\n内祝,田中\r\n御礼,𠮷野\r\n",
        "3行目の「𠮷」（U+20BB7）はこのプログラムで扱えない文字です"},
       {"a missing file", false, "", "CSVファイルを読み込めません（No such file or directory）"},
@@ -210,12 +243,12 @@ TEST(TThNoshiCsvManagerStream, ResetTableIsThe33ByteBlock) {
   StreamWriter stream;
   ASSERT_TRUE(table.SaveToStream(stream));
   const std::string expected =
-      "\x01"                                  // AutoRebuild
-      "\xFF\xFF\xFF\xFF"                      // BackGroundImageNo -1
-      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"      // ColumnTitle, ColumnTitleLeft
-      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"      // ColumnTitleRight, ColumnName
-      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"      // ColumnNameLeft, ColumnNameRight
-      "\x00\x00\x00\x00"s;                    // no lines
+      "\x01"                              // AutoRebuild
+      "\xFF\xFF\xFF\xFF"                  // BackGroundImageNo -1
+      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"  // ColumnTitle, ColumnTitleLeft
+      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"  // ColumnTitleRight, ColumnName
+      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"  // ColumnNameLeft, ColumnNameRight
+      "\x00\x00\x00\x00"s;                // no lines
   EXPECT_EQ(stream.Buffer(), expected);
 }
 
@@ -247,10 +280,26 @@ TEST(TThNoshiCsvManagerStream, RoundTripRebuildsTheRowsAndGoesToTheFirst) {
 
 TEST(TThNoshiCsvManagerStream, DamagedBlocksFailAndKeepRowsFollowingLines) {
   const std::string columns = "\x00\x07\x00\x00\x00"s + std::string(24, '\xFF');
-  const struct { const char* what; std::string block; bool read; Texts lines; } cases[] = {
+  const struct {
+    const char* what;
+    std::string block;
+    bool read;
+    Texts lines;
+  } cases[] = {
       // Two thousand million lines cannot fit in four bytes: refused before anything is allocated.
-      {"huge line count", columns + "\x00\x94\x35\x77" "abcd"s, false, {"old"}},
-      {"line cut short", columns + "\x02\x00\x00\x00" "\x01\x00\x00\x00" "x" "\x05\x00\x00\x00" "ab"s, false, {"old"}},
+      {"huge line count",
+       columns + "\x00\x94\x35\x77"
+                 "abcd"s,
+       false,
+       {"old"}},
+      {"line cut short",
+       columns + "\x02\x00\x00\x00"
+                 "\x01\x00\x00\x00"
+                 "x"
+                 "\x05\x00\x00\x00"
+                 "ab"s,
+       false,
+       {"old"}},
       {"block cut short", columns.substr(0, 10), false, {"old"}},
       {"negative line count reads no lines", columns + "\xFE\xFF\xFF\xFF"s, true, {}},
   };

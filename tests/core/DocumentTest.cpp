@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -80,7 +80,9 @@ class DocumentFileTest : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(m_folder); }
 
   std::string path(const char* name) const { return (m_folder / name).string(); }
-  static void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+  static void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
   static std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -159,11 +161,11 @@ TEST(PaperRecord, DoublesStayBitIdentical) {
 TEST(DocumentRecord, FreshDocumentIs107Bytes) {
   TThNoshiManager document;
   const std::string expected = Bytes({13, 0, 0, 0}) + "NOSHI_MANAGER" + Int32(100) + Bytes({0}) + Int32(0) +
-                               Int32(0) +                                                      // empty picture
-                               Int32(0) +                                                      // no frames
-                               Int32(4) + Int32(10) + Int32(10) + Int32(14) + Int32(25) +       // layout
-                               Int32(0) + std::string(16, '\0') +                              // paper
-                               Bytes({1}) + Int32(-1) + Int32(-1) + Int32(-1) + Int32(-1) +    // CSV block
+                               Int32(0) +                                                    // empty picture
+                               Int32(0) +                                                    // no frames
+                               Int32(4) + Int32(10) + Int32(10) + Int32(14) + Int32(25) +    // layout
+                               Int32(0) + std::string(16, '\0') +                            // paper
+                               Bytes({1}) + Int32(-1) + Int32(-1) + Int32(-1) + Int32(-1) +  // CSV block
                                Int32(-1) + Int32(-1) + Int32(-1) + Int32(0);
   ASSERT_EQ(expected.size(), 107u);
   EXPECT_EQ(Serialized(document), expected);
@@ -237,9 +239,11 @@ TEST_F(DocumentFileTest, EveryCutShortFileFailsAndChangesNothing) {
 
 TEST_F(DocumentFileTest, HugeCountsFailAtOnce) {
   // Header, mode, number, an empty picture, then a frame count of 2,000,000,000 in 200 bytes.
-  std::string claimsFrames = Bytes({13, 0, 0, 0}) + "NOSHI_MANAGER" + Int32(100) + Bytes({0}) + Int32(0) + Int32(0) + Int32(2'000'000'000);
+  std::string claimsFrames =
+      Bytes({13, 0, 0, 0}) + "NOSHI_MANAGER" + Int32(100) + Bytes({0}) + Int32(0) + Int32(0) + Int32(2'000'000'000);
   claimsFrames.resize(200, '\0');
-  std::string claimsPicture = Bytes({13, 0, 0, 0}) + "NOSHI_MANAGER" + Int32(100) + Bytes({0}) + Int32(0) + Int32(0x7FFFFFFF) + Int32(4);
+  std::string claimsPicture =
+      Bytes({13, 0, 0, 0}) + "NOSHI_MANAGER" + Int32(100) + Bytes({0}) + Int32(0) + Int32(0x7FFFFFFF) + Int32(4);
   claimsPicture.resize(200, '\0');
   for (const std::string& bytes : {claimsFrames, claimsPicture}) {
     writeFile(path("huge.kvd"), bytes);

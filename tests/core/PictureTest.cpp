@@ -19,7 +19,9 @@ RasterImage SamplePixels() {
   RasterImage image;
   image.Width = 3;
   image.Height = 2;
-  for (int i = 0; i < 6; ++i) image.Pixels.insert(image.Pixels.end(), {std::uint8_t(40 * i), std::uint8_t(255 - 30 * i), std::uint8_t(7 * i), 255});
+  for (int i = 0; i < 6; ++i)
+    image.Pixels.insert(image.Pixels.end(),
+                        {std::uint8_t(40 * i), std::uint8_t(255 - 30 * i), std::uint8_t(7 * i), 255});
   return image;
 }
 
@@ -138,7 +140,10 @@ TEST(PictureRecord, UnknownKindLeavesThePictureEmptyAndSkipsItsBytes) {
 }
 
 TEST(PictureRecord, DamagedRecordsFail) {
-  const struct { const char* name; std::string bytes; } cases[] = {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
       {"size beyond the bytes left", Bytes({0x00, 0x94, 0x35, 0x77, 4, 0, 0, 0, 1, 2, 3})},
       {"negative size", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0})},
       {"png kind with bytes that are no png", Bytes({4, 0, 0, 0, 4, 0, 0, 0, 'n', 'o', 'p', 'e'})},
@@ -153,7 +158,13 @@ TEST(PictureRecord, DamagedRecordsFail) {
 }
 
 TEST(TThPicture, DecodesEachRasterKind) {
-  const struct { const char* name; PictureKind kind; std::string data; int width; int height; } cases[] = {
+  const struct {
+    const char* name;
+    PictureKind kind;
+    std::string data;
+    int width;
+    int height;
+  } cases[] = {
       {"png", PictureKind::Png, SamplePng(), 3, 2},
       {"jpeg", PictureKind::Jpeg, GreyJpeg(17, 9), 17, 9},
       {"bmp 24 bottom-up", PictureKind::Bitmap, SampleBmp(2), 2, 2},
@@ -174,7 +185,10 @@ TEST(TThPicture, DecodesEachRasterKind) {
 
 TEST(TThPicture, BitmapRowsComeOutTopFirstInRgba) {
   const std::vector<std::uint8_t> expected = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 255, 0, 255};
-  const struct { std::int32_t height; std::uint16_t bitCount; } cases[] = {{2, 24}, {-2, 24}, {2, 32}};
+  const struct {
+    std::int32_t height;
+    std::uint16_t bitCount;
+  } cases[] = {{2, 24}, {-2, 24}, {2, 32}};
   for (const auto& c : cases) {
     TThPicture picture;
     ASSERT_TRUE(picture.Assign(PictureKind::Bitmap, SampleBmp(c.height, c.bitCount)));
@@ -214,7 +228,11 @@ TEST(TThPicture, RefusesDamagedOrHugeImagesBeforeDecoding) {
   const unsigned char big[] = {0x00, 0x01, 0x00, 0x00};
   std::memcpy(hugePng.data() + 16, big, 4);
   std::memcpy(hugePng.data() + 20, big, 4);
-  const struct { const char* name; PictureKind kind; std::string data; } cases[] = {
+  const struct {
+    const char* name;
+    PictureKind kind;
+    std::string data;
+  } cases[] = {
       {"bmp of 10 gigapixels", PictureKind::Bitmap, hugeBmp},
       {"bmp cut inside its pixels", PictureKind::Bitmap, shortBmp},
       {"bmp with 8 bits per pixel", PictureKind::Bitmap, SampleBmp(2, 8)},

@@ -11,12 +11,15 @@
 
 TEST(SjisChars, ScansByCharacterNotByte) {
   using Chars = std::vector<std::string_view>;
-  const struct { std::string text; Chars chars; } cases[] = {
+  const struct {
+    std::string text;
+    Chars chars;
+  } cases[] = {
       {"\x95\x5C\x83\x5C", {"\x95\x5C", "\x83\x5C"}},  // 表ソ: 0x5C is a trail byte here
-      {"A\xB6\xDE", {"A", "\xB6", "\xDE"}},           // half-width ｶﾞ is two single bytes
-      {"\x81\x20", {"\x81", " "}},                   // a lead byte without a trail byte stands alone
-      {"\x82", {"\x82"}},                            // a lead byte at the end
-      {"\x80\xFF\xA0", {"\x80", "\xFF", "\xA0"}},     // bytes code page 932 leaves undefined
+      {"A\xB6\xDE", {"A", "\xB6", "\xDE"}},            // half-width ｶﾞ is two single bytes
+      {"\x81\x20", {"\x81", " "}},                     // a lead byte without a trail byte stands alone
+      {"\x82", {"\x82"}},                              // a lead byte at the end
+      {"\x80\xFF\xA0", {"\x80", "\xFF", "\xA0"}},      // bytes code page 932 leaves undefined
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(SjisChars(c.text), c.chars) << testing::PrintToString(c.text);
@@ -48,10 +51,14 @@ TEST(Utf16ToSjis, ReportsTheFirstCharacterItCannotHold) {
   ASSERT_TRUE(ok.Ok);
   EXPECT_EQ(ok.Bytes, Sjis("山田　太郎～"));
 
-  const struct { std::u16string text; std::size_t offset; char32_t character; } failures[] = {
-      {u"吉𠮷野", 1, U'𠮷'},       // outside the BMP: a surrogate pair
+  const struct {
+    std::u16string text;
+    std::size_t offset;
+    char32_t character;
+  } failures[] = {
+      {u"吉𠮷野", 1, U'𠮷'},  // outside the BMP: a surrogate pair
       {u"ab😀", 2, U'😀'},
-      {u"〜", 0, U'〜'},             // the JIS wave dash is not the code page's ～
+      {u"〜", 0, U'〜'},  // the JIS wave dash is not the code page's ～
   };
   for (const auto& f : failures) {
     const SjisEncoding encoding = Utf16ToSjis(f.text);

@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 std::string Sjis(std::string_view utf8) {
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  const icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
   SjisEncoding encoding = Utf16ToSjis(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
   if (!encoding.Ok) throw std::invalid_argument("not code page 932: " + std::string(utf8));
   return encoding.Bytes;

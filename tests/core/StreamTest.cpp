@@ -23,12 +23,15 @@ TEST(StreamWriter, LaysValuesOutLittleEndianWithoutPadding) {
   stream.WriteInt32(-2);
   stream.WriteUInt32(0x00C0FFEE);
   stream.WriteDouble(1.0);
-  EXPECT_EQ(stream.Buffer(), Bytes({0xAB, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0xEE, 0xFF, 0xC0, 0x00,
-                                    0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(stream.Buffer(),
+            Bytes({0xAB, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0xEE, 0xFF, 0xC0, 0x00, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
 }
 
 TEST(StreamWriter, StringsAreByteCounted) {
-  const struct { std::string text; std::string bytes; } cases[] = {
+  const struct {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
       {"", Bytes({0, 0, 0, 0})},
       {Sjis("御祝"), Bytes({4, 0, 0, 0}) + Sjis("御祝")},  // the count is in bytes, not characters
   };

@@ -49,7 +49,8 @@ TEST_F(FrameListTest, SetPositionFixedAllClearsEveryFrame) {
 }
 
 TEST_F(FrameListTest, ClearEmptiesTheList) {
-  for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind) EXPECT_EQ(list.Add(std::make_unique<TThStringFrame>(kind)), kind - 1);
+  for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind)
+    EXPECT_EQ(list.Add(std::make_unique<TThStringFrame>(kind)), kind - 1);
   ASSERT_EQ(list.Count(), 7);
   list.Clear();
   EXPECT_EQ(list.Count(), 0);

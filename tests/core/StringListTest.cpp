@@ -38,7 +38,11 @@ Texts SjisAll(std::initializer_list<const char*> utf8) {
 }  // namespace
 
 TEST(TThStringListSetTextStr, CutsRecordsAtLineBreaksOutsideQuotes) {
-  const struct { const char* what; std::string text; Texts records; } cases[] = {
+  const struct {
+    const char* what;
+    std::string text;
+    Texts records;
+  } cases[] = {
       {"three lines, no final break", "A,1\r\nB,2\r\nC,3", {"A,1", "B,2", "C,3"}},
       {"three lines, final CR LF", "A,1\r\nB,2\r\nC,3\r\n", {"A,1", "B,2", "C,3"}},
       {"lone CR and lone LF", "a\rb\nc", {"a", "b", "c"}},
@@ -67,7 +71,11 @@ TEST(TThStringListSetTextStr, ReplacesWhatTheListHeld) {
 }
 
 TEST(TThStringListField, SplitsByTheQuoteAwareRules) {
-  const struct { const char* what; std::string record; Texts fields; } cases[] = {
+  const struct {
+    const char* what;
+    std::string record;
+    Texts fields;
+  } cases[] = {
       {"full-width space, quoted doubled quote, empty, letter", Sjis("山田　太郎,\"a \"\"b\"\"\",,X"),
        SjisAll({"山田　太郎", "a \"b\"", "", "X"})},
       {"quoted CR LF", "\"x\r\ny\",z", {"x\r\ny", "z"}},
@@ -85,8 +93,7 @@ TEST(TThStringListField, SplitsByTheQuoteAwareRules) {
       {"empty quoted field", "\"\"", {""}},
       {"quote inside an unquoted field is kept", "ab\"c,d", {"ab\"c", "d"}},
       {"unclosed quote keeps all to the end", "\"ab,\"\"c", {"ab,\"c"}},
-      {"lower-case tokens in the data become spaces", "x#space_zen#y,#Space_Han#z",
-       {Sjis("x　y"), " z"}},
+      {"lower-case tokens in the data become spaces", "x#space_zen#y,#Space_Han#z", {Sjis("x　y"), " z"}},
       {"zero byte ends the record", std::string("a,b\0,c", 6), {"a", "b"}},
       // Second bytes 0x5C and 0x7C, beside commas and quotes.
       {"表 ソ 能 between commas", Sjis("表,ソ,能"), SjisAll({"表", "ソ", "能"})},
@@ -101,7 +108,11 @@ TEST(TThStringListField, SplitsByTheQuoteAwareRules) {
 TEST(TThStringListField, OutOfRangeIndexesGiveTheEmptyText) {
   TThStringList list;
   list.SetTextStr("a,b,c\r\nd");
-  const struct { int index; int column; const char* field; } cases[] = {
+  const struct {
+    int index;
+    int column;
+    const char* field;
+  } cases[] = {
       {0, 2, "c"}, {0, 3, ""}, {0, 5, ""}, {0, -1, ""}, {1, 0, "d"}, {1, 1, ""}, {2, 0, ""}, {-1, 0, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(list.Field(c.index, c.column), c.field) << c.index << "," << c.column;
@@ -110,7 +121,11 @@ TEST(TThStringListField, OutOfRangeIndexesGiveTheEmptyText) {
 }
 
 TEST(TThStringListSpaces, ProtectFindsFullWidthSpacesByCharacter) {
-  const struct { const char* what; std::string text; std::string protectedText; } cases[] = {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string protectedText;
+  } cases[] = {
       {"both kinds", Sjis("山田　太郎 様"), Sjis("山田#SPACE_ZEN#太郎#SPACE_HAN#様")},
       {"堰@ holds the bytes 81 40 across two characters", Sjis("堰@"), Sjis("堰@")},
       {"lead byte before a space", "\x81 \x81\x40", "\x81#SPACE_HAN##SPACE_ZEN#"},
@@ -123,7 +138,10 @@ TEST(TThStringListSpaces, ProtectFindsFullWidthSpacesByCharacter) {
 }
 
 TEST(TThStringListSpaces, RestoreIgnoresLetterCase) {
-  const struct { std::string text; std::string restored; } cases[] = {
+  const struct {
+    std::string text;
+    std::string restored;
+  } cases[] = {
       {"#space_zen##SPACE_han#", Sjis("　 ")},
       {"a#Space_Han#b", "a b"},
       {"#SPACE_ZEN", "#SPACE_ZEN"},

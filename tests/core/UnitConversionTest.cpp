@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-  const struct { double value; std::int64_t rounded; } cases[] = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
+  const struct {
+    double value;
+    std::int64_t rounded;
+  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
 }
 
@@ -32,7 +34,10 @@ TEST(UnitConversion, Percentage) {
 }
 
 TEST(FitInBox, KeepsTheSourceAspectRatio) {
-  const struct { double sw, sh, bw, bh; BoxSize expected; } cases[] = {
+  const struct {
+    double sw, sh, bw, bh;
+    BoxSize expected;
+  } cases[] = {
       {297, 210, 800, 600, {800, 566}},  // landscape in a wide box: full width
       {297, 210, 800, 500, {707, 500}},  // first try 566 high is too high: full height instead
       {100, 100, 800, 600, {600, 600}},  // square in a wide box

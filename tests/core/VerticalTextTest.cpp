@@ -95,10 +95,14 @@ TEST(VerticalTextMeasures, WorkedFigures) {
 }
 
 TEST(VerticalTextMarks, RecogniseBothWidths) {
-  const struct { const char* content; bool smallLine; bool merge; } cases[] = {
-      {"\\株式会社", true, false},   {"＼株式会社", true, false}, {"株式\r\n\\会社", true, false},
-      {"株\\式", false, false},      {"寿#", false, true},        {"寿＃", false, true},
-      {"表示", false, false},         // 表 ends in byte 0x5C: not a mark
+  const struct {
+    const char* content;
+    bool smallLine;
+    bool merge;
+  } cases[] = {
+      {"\\株式会社", true, false}, {"＼株式会社", true, false}, {"株式\r\n\\会社", true, false},
+      {"株\\式", false, false},    {"寿#", false, true},        {"寿＃", false, true},
+      {"表示", false, false},  // 表 ends in byte 0x5C: not a mark
       {"", false, false},
   };
   for (const auto& c : cases) {
@@ -109,7 +113,10 @@ TEST(VerticalTextMarks, RecogniseBothWidths) {
 }
 
 TEST_F(VerticalTextTest, FontLayoutPlacesTheColumn) {
-  const struct { std::uint8_t layout; int y; } cases[] = {
+  const struct {
+    std::uint8_t layout;
+    int y;
+  } cases[] = {
       {FontLayout::Top, 79},      // the cell's top at the frame's top
       {FontLayout::Center, 184},  // MmToPixel(50) = 197, minus 27 div 2
       {FontLayout::Bottom, 288},  // MmToPixel(80) = 315, minus 27
@@ -124,8 +131,9 @@ TEST_F(VerticalTextTest, FontLayoutPlacesTheColumn) {
 
 TEST_F(VerticalTextTest, EqualSpacingEndsAtTheFramesBottom) {
   // MmToPixel(60) = 236; the gap is (236 - 4 * 27) div 3 = 42.
-  EXPECT_EQ(draw(MakeFrame("山田太郎", FontLayout::Equal)),
-            (std::vector<DrawnChar>{{"山", 71, 79, 27}, {"田", 71, 148, 27}, {"太", 71, 217, 27}, {"郎", 71, 286, 27}}));
+  EXPECT_EQ(
+      draw(MakeFrame("山田太郎", FontLayout::Equal)),
+      (std::vector<DrawnChar>{{"山", 71, 79, 27}, {"田", 71, 148, 27}, {"太", 71, 217, 27}, {"郎", 71, 286, 27}}));
 }
 
 TEST_F(VerticalTextTest, FirstLineIsTheRightmostColumn) {
@@ -149,12 +157,12 @@ TEST_F(VerticalTextTest, SmallLineIsDrawnAt80PercentCentredWithAnEmptyColumnLeft
   // Columns from the left: the reserved empty one (71), 山田 (98), 株式会社 (125) at 16 points
   // (21 units), centred: 125 - round(27/2 - 21/2) = 122.
   EXPECT_EQ(draw(MakeFrame("\\株式会社\r\n山田")), (std::vector<DrawnChar>{{" ", 71, 79, 27},
-                                                                         {"山", 98, 79, 27},
-                                                                         {"田", 98, 106, 27},
-                                                                         {"株", 122, 79, 21},
-                                                                         {"式", 122, 100, 21},
-                                                                         {"会", 122, 121, 21},
-                                                                         {"社", 122, 142, 21}}));
+                                                                           {"山", 98, 79, 27},
+                                                                           {"田", 98, 106, 27},
+                                                                           {"株", 122, 79, 21},
+                                                                           {"式", 122, 100, 21},
+                                                                           {"会", 122, 121, 21},
+                                                                           {"社", 122, 142, 21}}));
 }
 
 TEST_F(VerticalTextTest, LongColumnShrinksUntilItFits) {
@@ -178,7 +186,7 @@ TEST_F(VerticalTextTest, EachLineIsFittedOnItsOwn) {
   const std::vector<DrawnChar> chars = draw(MakeFrame("一二三四五六七八九十一二\r\n寿"));
   ASSERT_EQ(chars.size(), 13u);
   EXPECT_EQ(chars[0], (DrawnChar{"寿", 71, 79, 27}));      // the short, left column at full size
-  EXPECT_EQ(chars[1], (DrawnChar{"一", 98 - 4, 79, 19}));   // the long, right column shrunk, centred
+  EXPECT_EQ(chars[1], (DrawnChar{"一", 98 - 4, 79, 19}));  // the long, right column shrunk, centred
 }
 
 TEST_F(VerticalTextTest, ShrinkingStopsAtOnePoint) {

@@ -6,29 +6,37 @@
 #include <gtest/gtest.h>
 
 TEST(WidthConversion, ToFullWidth) {
-  const struct { const char* from; const char* to; } cases[] = {
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {
       {"1 A", "１　Ａ"},
-      {"ｶﾞｷﾞﾊﾟ", "ガギパ"},       // a sound mark joins its kana
-      {"ﾞﾟ", "゛゜"},              // a lone sound mark becomes the spacing mark
+      {"ｶﾞｷﾞﾊﾟ", "ガギパ"},  // a sound mark joins its kana
+      {"ﾞﾟ", "゛゜"},        // a lone sound mark becomes the spacing mark
       {"ｱｲｳｰ｢｣", "アイウー「」"},
       {"#\\", "＃＼"},
       {"御祝", "御祝"},
-      {"a\r\nb", "ａ\r\nｂ"},       // line breaks pass unchanged
+      {"a\r\nb", "ａ\r\nｂ"},  // line breaks pass unchanged
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8(ToFullWidth(Sjis(c.from))), c.to) << c.from;
 }
 
 TEST(WidthConversion, ToHalfWidth) {
-  const struct { const char* from; const char* to; } cases[] = {
-      {"＃", "#"}, {"＼", "\\"}, {"ＡＢＣ１", "ABC1"}, {"ガ", "ｶﾞ"}, {"あ御", "あ御"},
-      {"￥", "￥"},  // its half-width form ¥ has no place in code page 932: kept
+  const struct {
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"＃", "#"},  {"＼", "\\"},     {"ＡＢＣ１", "ABC1"},
+      {"ガ", "ｶﾞ"}, {"あ御", "あ御"}, {"￥", "￥"},  // its half-width form ¥ has no place in code page 932: kept
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8(ToHalfWidth(Sjis(c.from))), c.to) << c.from;
 }
 
 TEST(WidthConversion, KeepsBadBytesAndConvertsTheRest) {
-  EXPECT_EQ(ToFullWidth("A\xFF" "B\x81"), Sjis("Ａ") + "\xFF" + Sjis("Ｂ") + "\x81");
+  EXPECT_EQ(ToFullWidth("A\xFF"
+                        "B\x81"),
+            Sjis("Ａ") + "\xFF" + Sjis("Ｂ") + "\x81");
   EXPECT_EQ(ToHalfWidth(Sjis("Ａ") + "\x80"), "A\x80");
 }
 

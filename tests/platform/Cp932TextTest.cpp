@@ -61,9 +61,7 @@ class Cp932TextTest : public QObject {
     QCOMPARE(conversion.FailedCharacter, character);
   }
 
-  void badBytesBecomeOneReplacementEach() {
-    QCOMPARE(SjisToQString("A\x81 \xFF"), u"A\uFFFD \uFFFD"_qs);
-  }
+  void badBytesBecomeOneReplacementEach() { QCOMPARE(SjisToQString("A\x81 \xFF"), u"A\uFFFD \uFFFD"_qs); }
 };
 
 QTEST_GUILESS_MAIN(Cp932TextTest)

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int SheetWidth = 1169;   // A4 landscape, sheet units
+constexpr int SheetWidth = 1169;  // A4 landscape, sheet units
 constexpr int SheetHeight = 827;
-constexpr double Scale = 3;        // device pixels per sheet unit in the saved images
-constexpr int CellMargin = 3;      // pixels, one sheet unit: ink may touch a cell's edge
+constexpr double Scale = 3;    // device pixels per sheet unit in the saved images
+constexpr int CellMargin = 3;  // pixels, one sheet unit: ink may touch a cell's edge
 constexpr std::uint32_t Red = 0x0000FF;
 
 struct FrameSetup {
@@ -31,7 +31,7 @@ struct FrameSetup {
   std::uint8_t Layout;
   bool Bold = false;
   std::uint32_t Color = 0;
-  bool FullWidth = false;    // draw half-width characters in their full-width form
+  bool FullWidth = false;  // draw half-width characters in their full-width form
 };
 
 // A sheet with the cases vertical typesetting has to get right.

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int Em = 27;         // sheet units: 20 points
-constexpr double Scale = 4;    // device pixels per sheet unit
+constexpr int Em = 27;       // sheet units: 20 points
+constexpr double Scale = 4;  // device pixels per sheet unit
 constexpr int CellPixels = static_cast<int>(Em * Scale);
 // The cell lies in the middle of a picture three cells square, so that ink outside it shows.
 const QRect Cell(CellPixels, CellPixels, CellPixels, CellPixels);
