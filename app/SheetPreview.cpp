@@ -19,7 +19,9 @@ void SheetPreview::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   if (m_sheet.Width() <= 0 || m_sheet.Height() <= 0) return;
   const BoxSize fitted = FitInBox(m_sheet.Width(), m_sheet.Height(), width(), height());
-  const QRectF target((width() - fitted.Width) / 2.0, (height() - fitted.Height) / 2.0, fitted.Width, fitted.Height);
+  // Centred on whole pixels, halves to even, as the hit test of a frame reckons.
+  const QRectF target(RoundHalfEven((width() - fitted.Width) / 2.0), RoundHalfEven((height() - fitted.Height) / 2.0),
+                      fitted.Width, fitted.Height);
   painter.setRenderHint(QPainter::Antialiasing);
   m_painter.draw(painter, m_sheet, target);
 }

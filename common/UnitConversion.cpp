@@ -2,6 +2,7 @@
 #include "common/UnitConversion.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 constexpr double MmPerInch = 25.4;
@@ -24,6 +25,9 @@ double Percentage(double percent, double base) { return percent / 100.0 * base; 
 
 BoxSize FitInBox(double sourceWidth, double sourceHeight, double boxWidth, double boxHeight) {
   BoxSize size;
+  // A size of nothing (or a damaged, non-finite one) fits as nothing.
+  for (const double length : {sourceWidth, sourceHeight, boxWidth, boxHeight})
+    if (!(length > 0) || !std::isfinite(length)) return size;
   if (sourceWidth > sourceHeight) {
     size.Width = RoundHalfEven(boxWidth);
     size.Height = RoundHalfEven(sourceHeight * boxWidth / sourceWidth);

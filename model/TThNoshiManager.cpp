@@ -5,10 +5,65 @@
 #include "model/PictureRecord.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
+#include "model/TThBackGroundImage.h"
+
+#include "common/UnitConversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 constexpr const char* DocumentHeader = "NOSHI_MANAGER";
+constexpr std::size_t BytesPerPixel = 4;
+
+// A damaged document file may hold any doubles as the paper's size (mm); only a positive finite
+// size can be fitted to.
+bool PaperHasSize(const TThPaperConfig& paper) {
+  return std::isfinite(paper.PaperWidth) && std::isfinite(paper.PaperHeight) && paper.PaperWidth > 0 &&
+         paper.PaperHeight > 0;
 }
+
+bool FrameContains(const TThStringFrame& frame, double x, double y) {
+  return frame.Left < x && x < frame.Left + frame.Width && frame.Top < y && y < frame.Top + frame.Height;
+}
+
+bool HoldsItsPixels(const RasterImage& image) {
+  return RasterImage::SizeAllowed(image.Width, image.Height) &&
+         image.Pixels.size() == static_cast<std::size_t>(image.Width) * image.Height * BytesPerPixel;
+}
+
+// The width (pixels) that gives a picture height pixels high the paper's aspect ratio; 0 when no
+// picture of that width could be held.
+std::int64_t WidthForPaper(int height, const TThPaperConfig& paper) {
+  const double exact = height * paper.PaperWidth / paper.PaperHeight;
+  // Bounded before rounding, since converting a double beyond the integer range is undefined.
+  if (!(exact <= static_cast<double>(RasterImage::MaxPixels))) return 0;
+  return RoundHalfEven(exact);
+}
+
+// source drawn with its left edge at column x0 of a picture width pixels wide and as high as
+// source; columns beside it repeat its edge columns, and a negative x0 crops it on the left.
+RasterImage PlaceWithEdges(const RasterImage& source, int width, int x0) {
+  RasterImage target;
+  target.Width = width;
+  target.Height = source.Height;
+  target.Pixels.resize(static_cast<std::size_t>(width) * source.Height * BytesPerPixel);
+  const int first = std::max(x0, 0);                   // first target column showing the source
+  const int end = std::min(x0 + source.Width, width);  // one past the last such column
+  const std::size_t sourceRow = static_cast<std::size_t>(source.Width) * BytesPerPixel;
+  const std::size_t targetRow = static_cast<std::size_t>(width) * BytesPerPixel;
+  for (int y = 0; y < source.Height; ++y) {
+    const std::uint8_t* from = source.Pixels.data() + y * sourceRow;
+    std::uint8_t* to = target.Pixels.data() + y * targetRow;
+    std::memcpy(to + first * BytesPerPixel, from + (first - x0) * BytesPerPixel, (end - first) * BytesPerPixel);
+    const std::uint8_t* rightmost = from + sourceRow - BytesPerPixel;
+    for (int x = 0; x < first; ++x) std::memcpy(to + x * BytesPerPixel, from, BytesPerPixel);
+    for (int x = end; x < width; ++x) std::memcpy(to + x * BytesPerPixel, rightmost, BytesPerPixel);
+  }
+  return target;
+}
+}  // namespace
 
 TThNoshiManager::TThNoshiManager() = default;
 
@@ -68,6 +123,53 @@ void TThNoshiManager::StartNewSheet() {
   DrawMode = DrawMode::Normal;
   for (int i = 0; i < StringFrames.Count(); ++i)
     if (StringFrames.Items(i)->FrameKind != FrameKind::Title) StringFrames.Items(i)->Content.clear();
+}
+
+PreviewFitResult TThNoshiManager::PreviewFit(int boxWidth, int boxHeight) const {
+  if (!PaperHasSize(PaperConfig) || boxWidth <= 0 || boxHeight <= 0) return {};
+  const double width = PaperConfig.PaperWidth;
+  const double height = PaperConfig.PaperHeight;
+  const BoxSize image = FitInBox(width, height, boxWidth, boxHeight);
+  PreviewFitResult fit;
+  fit.ImageWidth = image.Width;
+  fit.ImageHeight = image.Height;
+  fit.PixelsPerInch = image.Width > image.Height ? static_cast<double>(image.Width) / MmToInch(width)
+                                                 : static_cast<double>(image.Height) / MmToInch(height);
+  return fit;
+}
+
+TThStringFrame* TThNoshiManager::HitTestFrame(int x, int y, int boxWidth, int boxHeight) const {
+  const PreviewFitResult fit = PreviewFit(boxWidth, boxHeight);
+  if (!(fit.PixelsPerInch > 0)) return nullptr;
+  // The sheet's top-left corner in the box, pixels.
+  const std::int64_t left = RoundHalfEven(static_cast<double>(boxWidth - fit.ImageWidth) / 2);
+  const std::int64_t top = RoundHalfEven(static_cast<double>(boxHeight - fit.ImageHeight) / 2);
+  const double xMm = PixelToMm(x - left, fit.PixelsPerInch);
+  const double yMm = PixelToMm(y - top, fit.PixelsPerInch);
+  for (int i = 0; i < StringFrames.Count(); ++i)
+    if (FrameContains(*StringFrames.Items(i), xMm, yMm)) return StringFrames.Items(i);
+  return nullptr;
+}
+
+void TThNoshiManager::SetBackground(const TThBackGroundImage& image) {
+  BackGroundImageNo = image.Number;
+  Picture = image.FullImage;
+  CsvManager.BackGroundImageNo = image.Number;
+  FitBackgroundToPaper();
+}
+
+void TThNoshiManager::FitBackgroundToPaper() {
+  if (!PaperHasSize(PaperConfig)) return;
+  const std::shared_ptr<const RasterImage> source = Picture.Image();
+  if (!source || !HoldsItsPixels(*source)) return;
+  const std::int64_t width = WidthForPaper(source->Height, PaperConfig);
+  // Checked before the width × height × 4 bytes are allocated: a paper of extreme proportions
+  // asks for any width.
+  if (!RasterImage::SizeAllowed(width, source->Height)) return;
+  const int x0 = static_cast<int>(width / 2) - source->Width / 2;
+  TThPicture fitted;
+  // Encoded aside, so that a failed encoding leaves the picture as it was.
+  if (fitted.AssignImage(PlaceWithEdges(*source, static_cast<int>(width), x0))) Picture = std::move(fitted);
 }
 
 void TThNoshiManager::TakeContentsOf(TThNoshiManager& other) {

@@ -12,10 +12,18 @@
 
 class StreamReader;
 class StreamWriter;
+class TThBackGroundImage;
 
 namespace DrawMode {
 enum : std::uint8_t { Normal = 0, Csv = 1 };
 }
+
+// The size of the sheet shown fitted into a preview box, and its scale there.
+struct PreviewFitResult {
+  std::int64_t ImageWidth = 0;   // whole pixels
+  std::int64_t ImageHeight = 0;  // whole pixels
+  double PixelsPerInch = 0;      // 0 when the paper or the box has no size
+};
 
 class TThNoshiManager {
  public:
@@ -33,6 +41,18 @@ class TThNoshiManager {
   bool SaveToStream(StreamWriter& stream) const;
   // Empties the document for a new sheet: the Title's text, fonts, background, layout and paper stay.
   void StartNewSheet();
+
+  // The sheet fitted into a preview box of boxWidth × boxHeight pixels, its aspect ratio kept.
+  PreviewFitResult PreviewFit(int boxWidth, int boxHeight) const;
+  // The first frame in list order strictly inside which the point (x, y) lies, in pixels of a
+  // box of boxWidth × boxHeight in which the sheet is shown fitted and centred; null for none.
+  TThStringFrame* HitTestFrame(int x, int y, int boxWidth, int boxHeight) const;
+  // Takes the image's number and a copy of its full-size picture, then fits the picture to the paper.
+  void SetBackground(const TThBackGroundImage& image);
+  // Widens Picture to the paper's aspect ratio at its own height by repeating its edge columns, or
+  // crops it about equally on both sides when it is wider; stored as PNG. A picture without pixels, a
+  // paper without a size or a result too large to hold leaves Picture as it is.
+  void FitBackgroundToPaper();
 
   // Why the last LoadFromFile or SaveToFile failed, for a message to the user (UTF-8).
   const std::string& LastError() const { return m_lastError; }

@@ -38,10 +38,7 @@ bool TThPicture::Assign(PictureKind kind, std::string encoded) {
 
 bool TThPicture::AssignImage(const RasterImage& image) {
   std::string encoded;
-  if (!EncodePng(image, encoded)) {
-    Clear();
-    return false;
-  }
+  if (!EncodePng(image, encoded)) return false;
   Clear();
   m_kind = PictureKind::Png;
   m_encoded = std::move(encoded);

@@ -24,7 +24,7 @@ class TThPicture {
   // a size within RasterImage::MaxPixels; a metafile is kept as bytes and draws nothing. On
   // failure the holder is emptied and false returned.
   bool Assign(PictureKind kind, std::string encoded);
-  // Takes pixels, encoded as PNG.
+  // Takes pixels, encoded as PNG; on failure the holder keeps what it had.
   bool AssignImage(const RasterImage& image);
 
   // The decoded pixels, decoded on the first call and shared from then on; null for an empty

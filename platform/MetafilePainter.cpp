@@ -60,6 +60,8 @@ void MetafilePainter::replay(QPainter& painter, const Metafile& metafile, const 
           rect.isEmpty() || depth >= MaxNesting)
         continue;
       replay(painter, *picture, frameOnto(picture->Width(), picture->Height(), rect) * sheetToLogical, depth + 1);
+    } else if (const auto* picture = std::get_if<StretchPictureCommand>(&command)) {
+      drawPicture(painter, *picture, sheetToLogical);
     }
   }
 }
@@ -67,6 +69,21 @@ void MetafilePainter::replay(QPainter& painter, const Metafile& metafile, const 
 void MetafilePainter::drawFill(QPainter& painter, const FillRectCommand& command, const QTransform& sheetToLogical) {
   painter.setWorldTransform(sheetToLogical);
   painter.fillRect(toRectF(command.Rect), bgrColor(command.Color));
+}
+
+void MetafilePainter::drawPicture(QPainter& painter, const StretchPictureCommand& command,
+                                  const QTransform& sheetToLogical) {
+  const QRectF rect = toRectF(command.Rect);
+  if (!command.Image || command.Image->Width <= 0 || command.Image->Height <= 0 || rect.isEmpty()) return;
+  if (command.Image != m_pictureSource) {
+    // The QImage only points at the shared pixels; they are not copied.
+    m_pictureSource = command.Image;
+    m_picture = QImage(m_pictureSource->Pixels.data(), m_pictureSource->Width, m_pictureSource->Height,
+                       m_pictureSource->Width * 4, QImage::Format_RGBA8888);
+  }
+  painter.setWorldTransform(sheetToLogical);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect, m_picture);
 }
 
 void MetafilePainter::drawVerticalChar(QPainter& painter, const VerticalCharCommand& command,

@@ -4,6 +4,7 @@
 #include "platform/VerticalGlyphShaper.h"
 #include "render/Metafile.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -41,7 +42,13 @@ class MetafilePainter {
   void drawRun(QPainter& painter, const GlyphRun& run, const QTransform& sheetToLogical, QPointF origin, double em,
                bool turned, bool syntheticBold);
 
+  void drawPicture(QPainter& painter, const StretchPictureCommand& command, const QTransform& sheetToLogical);
+
   FontResolver& m_resolver;
   VerticalGlyphShaper m_shaper;
+  // The image of the last picture drawn, kept so that every page of a job draws the same QImage
+  // and a PDF stores it once; the shared pixels stay alive while it is kept.
+  std::shared_ptr<const RasterImage> m_pictureSource;
+  QImage m_picture;
   double m_pixelRatio = 1;  // device pixels per logical pixel of the painter being drawn on
 };

@@ -1,6 +1,7 @@
 // A display list of drawing commands in sheet units (1/100 inch), replayed at any scale.
 #pragma once
 
+#include "model/RasterImage.h"
 #include "render/FontDescription.h"
 
 #include <cstdint>
@@ -48,8 +49,15 @@ struct StretchMetafileCommand {
   SheetRect Rect;
 };
 
-using MetafileCommand =
-    std::variant<FillRectCommand, VerticalCharCommand, HorizontalTextCommand, StretchMetafileCommand>;
+// A decoded picture stretched onto Rect. Pages of one job share the same image, so a printer or
+// PDF receives it once.
+struct StretchPictureCommand {
+  std::shared_ptr<const RasterImage> Image;
+  SheetRect Rect;
+};
+
+using MetafileCommand = std::variant<FillRectCommand, VerticalCharCommand, HorizontalTextCommand,
+                                     StretchMetafileCommand, StretchPictureCommand>;
 
 class Metafile {
  public:

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double SheetUnitsPerInch = 100;
 constexpr int FixedScreenDpi = 96;
 constexpr int PointsPerInch = 72;
 constexpr int RegularWeight = 400;
@@ -26,8 +25,6 @@ int ClampFontSize(int size) { return std::clamp(size, 1, MaxFontSize); }
 
 int ColumnWidth(TextMetrics& metrics, const FontDescription& font) { return metrics.TextWidth(font, HiraganaA); }
 
-std::int64_t SheetUnits(double mm) { return MmToPixel(SheetUnitsPerInch, mm); }
-
 // The start of the column and the extra gap after each character, from FontLayout.
 struct ColumnStart {
   std::int64_t Y = 0;
@@ -38,16 +35,16 @@ ColumnStart PlaceColumn(const TThStringFrame& frame, std::int64_t textHeight, st
   const std::int64_t columnHeight = textHeight * charCount;
   switch (frame.FontLayout) {
     case FontLayout::Center:
-      return {SheetUnits(frame.Top + frame.Height / 2) - columnHeight / 2, 0};
+      return {MmToSheetUnits(frame.Top + frame.Height / 2) - columnHeight / 2, 0};
     case FontLayout::Bottom:
-      return {SheetUnits(frame.Top + frame.Height) - columnHeight, 0};
+      return {MmToSheetUnits(frame.Top + frame.Height) - columnHeight, 0};
     case FontLayout::Equal: {
-      ColumnStart start{SheetUnits(frame.Top), 0};
-      if (charCount > 1) start.ExtraGap = (SheetUnits(frame.Height) - columnHeight) / (charCount - 1);
+      ColumnStart start{MmToSheetUnits(frame.Top), 0};
+      if (charCount > 1) start.ExtraGap = (MmToSheetUnits(frame.Height) - columnHeight) / (charCount - 1);
       return start;
     }
     default:  // Top, and any value a damaged file may hold
-      return {SheetUnits(frame.Top), 0};
+      return {MmToSheetUnits(frame.Top), 0};
   }
 }
 
@@ -107,7 +104,7 @@ std::int64_t ColumnHeight(TextMetrics& metrics, const FontDescription& font, std
 }
 
 double ColumnHeightMm(TextMetrics& metrics, const FontDescription& font, std::string_view line) {
-  return PixelToMm(ColumnHeight(metrics, font, line), SheetUnitsPerInch);
+  return SheetUnitsToMm(ColumnHeight(metrics, font, line));
 }
 
 bool IsMergeMark(std::string_view character) { return character == "#" || character == "\x81\x94"; }
@@ -133,7 +130,7 @@ std::int64_t FrameWidth(const TThStringFrame& frame, TextMetrics& metrics) {
 }
 
 double FrameWidthMm(const TThStringFrame& frame, TextMetrics& metrics) {
-  return PixelToMm(FrameWidth(frame, metrics), SheetUnitsPerInch);
+  return SheetUnitsToMm(FrameWidth(frame, metrics));
 }
 
 std::shared_ptr<const Metafile> BuildMergePicture(const TThStringFrame& frame, TextMetrics& metrics) {
@@ -167,7 +164,7 @@ void DrawFrameText(const TThStringFrame& frame, TextMetrics& metrics, Metafile& 
   const std::shared_ptr<const Metafile> mergePicture =
       HasMergeMark(frame) ? BuildMergePicture(frame, metrics) : nullptr;
 
-  std::int64_t x = SheetUnits(frame.Left) + cw + FrameMargin;
+  std::int64_t x = MmToSheetUnits(frame.Left) + cw + FrameMargin;
   for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
     DrawColumn(frame, metrics, surface, *line, x, cw, mergePicture);
     x += cw + gap;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value;
@@ -47,4 +49,11 @@ TEST(FitInBox, KeepsTheSourceAspectRatio) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FitInBox(c.sw, c.sh, c.bw, c.bh), c.expected) << c.sw << "x" << c.sh << " in " << c.bw << "x" << c.bh;
+}
+
+TEST(FitInBox, NothingFitsAsNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct { double sw, sh, bw, bh; } cases[] = {{0, 210, 800, 600}, {297, 0, 800, 600}, {297, 210, 0, 600},
+                                                    {297, 210, 800, -1}, {nan, 210, 800, 600}, {297, 210, nan, 600}};
+  for (const auto& c : cases) EXPECT_EQ(FitInBox(c.sw, c.sh, c.bw, c.bh), (BoxSize{0, 0})) << c.sw << " " << c.bw;
 }

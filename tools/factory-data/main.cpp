@@ -1,5 +1,7 @@
 // main.cpp — kelvane-factory-data: writes the data files the program is delivered with into a folder.
 #include "BackgroundArt.h"
+#include "FactoryDocument.h"
+#include "FactoryTemplates.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -16,8 +18,16 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   BackgroundArt backgrounds;
-  if (!backgrounds.write(arguments[1])) {
-    std::fprintf(stderr, "kelvane-factory-data: %s\n", qPrintable(backgrounds.errorString()));
+  FactoryTemplates templates;
+  FactoryDocument document;
+  // The document takes its background from the images, so they are written first.
+  const QString& folder = arguments[1];
+  const QString error = !backgrounds.write(folder) ? backgrounds.errorString()
+                        : !templates.write(folder) ? templates.errorString()
+                        : !document.write(folder)  ? document.errorString()
+                                                   : QString();
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "kelvane-factory-data: %s\n", qPrintable(error));
     return 1;
   }
   return 0;

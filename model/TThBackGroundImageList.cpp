@@ -1,0 +1,32 @@
+// The background images of the data folder, numbered from 0 without gaps.
+#include "model/TThBackGroundImageList.h"
+
+#include "model/FileIo.h"
+
+bool TThBackGroundImageList::LoadFromFolder(const std::string& folder) {
+  Clear();
+  const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+  std::vector<std::unique_ptr<TThBackGroundImage>> images;
+  for (std::int32_t number = 0; FileExists(prefix + std::to_string(number) + ".png"); ++number) {
+    auto image = std::make_unique<TThBackGroundImage>();
+    if (!image->Load(number, prefix, m_lastError)) return false;
+    images.push_back(std::move(image));
+  }
+  m_images = std::move(images);
+  m_lastError.clear();
+  return true;
+}
+
+TThBackGroundImage* TThBackGroundImageList::Items(int index) const {
+  return index >= 0 && index < Count() ? m_images[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+TThBackGroundImage* TThBackGroundImageList::NextOf(int index) const {
+  if (m_images.empty()) return nullptr;
+  const int next = index + 1;
+  return Items(next >= 0 && next < Count() ? next : 0);
+}
+
+void TThBackGroundImageList::Clear() {
+  while (!m_images.empty()) m_images.pop_back();
+}

@@ -1,0 +1,81 @@
+// The basic settings and their file basic.dat.
+#include "model/TThBasicConfig.h"
+
+#include "model/FileIo.h"
+#include "model/StreamReader.h"
+#include "model/StreamWriter.h"
+#include "model/TThStringFrame.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr const char* BasicConfigHeader = "NOSHI_BASIC_CONFIG";
+constexpr std::uint32_t Black = 0x000000;
+constexpr std::uint32_t Grey = 0xA0A0A0;
+constexpr std::uint32_t Red = 0x0000FF;
+}  // namespace
+
+TThBasicConfig::TThBasicConfig(std::string documentsFolder) : m_documentsFolder(std::move(documentsFolder)) {
+  ResetDefaults();
+}
+
+void TThBasicConfig::ResetDefaults() {
+  BaseSaveDir = DefaultSaveDir();
+  StartUpFilePath.clear();
+  UseStartUpFile = false;
+  UseConvertHan2Zen = true;
+  FontName = DefaultFrameFontName;
+  LineSpace = 0;
+  FontBold = false;
+  FontColorHappy = Black;
+  FontColorSad = Grey;
+  FontColorEtc = Red;
+}
+
+std::uint32_t TThBasicConfig::NextFontColor(std::uint32_t color) const {
+  const std::array<std::uint32_t, 3> inks = {FontColorHappy, FontColorSad, FontColorEtc};
+  switch (std::count(inks.begin(), inks.end(), color)) {
+    case 0: return FontColorHappy;
+    case 1: return inks[(static_cast<std::size_t>(std::find(inks.begin(), inks.end(), color) - inks.begin()) + 1) % 3];
+    case 2: return *std::find_if(inks.begin(), inks.end(), [color](std::uint32_t ink) { return ink != color; });
+    default: return color;
+  }
+}
+
+std::string TThBasicConfig::DefaultSaveDir() const {
+  const std::string folder = m_documentsFolder.empty() || m_documentsFolder.ends_with('/') ? m_documentsFolder : m_documentsFolder + '/';
+  return folder + "Kelvane/";
+}
+
+bool TThBasicConfig::LoadFromFile(const std::string& path) {
+  std::string data;
+  if (!ReadWholeFile(path, data, m_lastError)) return false;
+  StreamReader stream(data);
+  const bool read = stream.ReadFileHeader() && stream.ReadString(BaseSaveDir) && stream.ReadString(StartUpFilePath) &&
+      stream.ReadBool(UseStartUpFile) && stream.ReadBool(UseConvertHan2Zen) && stream.ReadString(FontName) &&
+      stream.ReadInt32(LineSpace) && stream.ReadBool(FontBold) && stream.ReadUInt32(FontColorHappy) &&
+      stream.ReadUInt32(FontColorSad) && stream.ReadUInt32(FontColorEtc);
+  m_lastError = stream.Error();
+  return read;
+}
+
+bool TThBasicConfig::SaveToFile(const std::string& path) const {
+  StreamWriter stream;
+  stream.WriteFileHeader(BasicConfigHeader);
+  stream.WriteString(BaseSaveDir);
+  stream.WriteString(StartUpFilePath);
+  stream.WriteBool(UseStartUpFile);
+  stream.WriteBool(UseConvertHan2Zen);
+  stream.WriteString(FontName);
+  stream.WriteInt32(LineSpace);
+  stream.WriteBool(FontBold);
+  stream.WriteUInt32(FontColorHappy);
+  stream.WriteUInt32(FontColorSad);
+  stream.WriteUInt32(FontColorEtc);
+  if (stream.Failed()) {
+    m_lastError = "設定が大きすぎて保存できません";
+    return false;
+  }
+  return ReplaceFileContents(path, stream.Buffer(), m_lastError);
+}

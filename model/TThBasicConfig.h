@@ -1,0 +1,41 @@
+// The basic settings and their file basic.dat.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TThBasicConfig {
+ public:
+  // documentsFolder is the user's documents folder as code page 932 text, ending in "/"; the
+  // default save folder lies below it.
+  explicit TThBasicConfig(std::string documentsFolder);
+
+  void ResetDefaults();
+  // The ink after color in the cycle happy → sad → etc → happy, as the ink buttons step.
+  std::uint32_t NextFontColor(std::uint32_t color) const;
+  // The documents folder followed by "Kelvane/".
+  std::string DefaultSaveDir() const;
+
+  // Reads the fields in file order straight into the record: a missing file changes nothing, a
+  // damaged one leaves the fields after the damage as they were. Both report false then.
+  bool LoadFromFile(const std::string& path);
+  // Writes without ever destroying the previous file: a failed save keeps it.
+  bool SaveToFile(const std::string& path) const;
+  const std::string& LastError() const { return m_lastError; }
+
+  // Texts are code page 932.
+  std::string BaseSaveDir;
+  std::string StartUpFilePath;
+  bool UseStartUpFile = false;
+  bool UseConvertHan2Zen = true;
+  std::string FontName;
+  std::int32_t LineSpace = 0;
+  bool FontBold = false;
+  std::uint32_t FontColorHappy = 0;  // 0x00BBGGRR
+  std::uint32_t FontColorSad = 0;
+  std::uint32_t FontColorEtc = 0;
+
+ private:
+  std::string m_documentsFolder;
+  mutable std::string m_lastError;
+};

@@ -1,0 +1,35 @@
+// The print settings and their file print.dat.
+#include "model/TThPrintConfig.h"
+
+#include "model/FileIo.h"
+#include "model/StreamReader.h"
+#include "model/StreamWriter.h"
+
+namespace {
+constexpr const char* PrintConfigHeader = "NOSHI_PRINT_CONFIG";
+}
+
+bool TThPrintConfig::LoadFromFile(const std::string& path) {
+  std::string data;
+  if (!ReadWholeFile(path, data, m_lastError)) return false;
+  StreamReader stream(data);
+  const bool read = stream.ReadFileHeader() && stream.ReadString(PrinterName) && stream.ReadBool(ContainBGImage) &&
+      stream.ReadInt32(PrintNum) && stream.ReadDouble(PrintPosLeft) && stream.ReadDouble(PrintPosTop);
+  m_lastError = stream.Error();
+  return read;
+}
+
+bool TThPrintConfig::SaveToFile(const std::string& path) const {
+  StreamWriter stream;
+  stream.WriteFileHeader(PrintConfigHeader);
+  stream.WriteString(PrinterName);
+  stream.WriteBool(ContainBGImage);
+  stream.WriteInt32(PrintNum);
+  stream.WriteDouble(PrintPosLeft);
+  stream.WriteDouble(PrintPosTop);
+  if (stream.Failed()) {
+    m_lastError = "設定が大きすぎて保存できません";
+    return false;
+  }
+  return ReplaceFileContents(path, stream.Buffer(), m_lastError);
+}

@@ -1,0 +1,18 @@
+// A template: a background image paired with the title it puts into the Title frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class StreamReader;
+class StreamWriter;
+
+class TThTemplate {
+ public:
+  // One entry of a template list file: the image number, then the title as a string.
+  bool LoadFromStream(StreamReader& stream);
+  bool SaveToStream(StreamWriter& stream) const;
+
+  std::int32_t BackGroundImageNo = 0;
+  std::string Title;  // code page 932
+};
