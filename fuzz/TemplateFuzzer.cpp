@@ -1,57 +1,21 @@
 // Fuzz target: the template list file, and that what it accepts saves and reads back the same.
-#include "model/FileIo.h"
+#include "FuzzSupport.h"
 #include "model/TThTemplateList.h"
 
-#include <unistd.h>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-// The list reads from a path, so each input goes through a file. The folder is in memory when the
-// system offers one: the save below flushes to disk, which would otherwise dominate every run.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "template_fuzzer_XXXXXX").string();
-    Check(::mkdtemp(pattern.data()) != nullptr);
-    m_folder = pattern + "/";
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(m_folder); }
-  std::string path(const char* name) const { return m_folder + name; }
-
- private:
-  std::string m_folder;
-};
-
 const ScratchFolder& Scratch() {
-  static const ScratchFolder folder;
+  static const ScratchFolder folder("template_fuzzer");
   return folder;
-}
-
-std::string Contents(const std::string& path) {
-  std::string data;
-  std::string error;
-  Check(ReadWholeFile(path, data, error));
-  return data;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = Scratch().path("input.dat");
-  std::string reason;
-  Check(ReplaceFileContents(input, std::string_view(reinterpret_cast<const char*>(data), size), reason));
+  const std::string input = Scratch().write("input.dat", data, size);
 
   TThTemplateList list;
   list.Add(std::make_unique<TThTemplate>());

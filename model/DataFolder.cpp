@@ -20,15 +20,16 @@ bool DataFolder::InstallFactoryFiles(const std::string& factoryFolder, std::stri
     return false;
   }
   const fs::path factory(factoryFolder);
-  for (const auto& entry : fs::recursive_directory_iterator(factory, failure)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path target = fs::path(m_folder) / entry.path().lexically_relative(factory);
+  // Every step takes an error code: an unreadable folder must report, not throw.
+  for (fs::recursive_directory_iterator entry(factory, failure), end; !failure && entry != end; entry.increment(failure)) {
+    if (!entry->is_regular_file(failure)) continue;
+    const fs::path target = fs::path(m_folder) / entry->path().lexically_relative(factory);
     if (fs::exists(target, failure)) continue;
     fs::create_directories(target.parent_path(), failure);
     std::string data;
     std::string reason;
     // Written through a temporary file, so an interrupted first start never leaves half a file.
-    if (!ReadWholeFile(entry.path().string(), data, reason) || !ReplaceFileContents(target.string(), data, reason)) {
+    if (!ReadWholeFile(entry->path().string(), data, reason) || !ReplaceFileContents(target.string(), data, reason)) {
       error = "「" + target.string() + "」を用意できません: " + reason;
       return false;
     }

@@ -10,7 +10,9 @@
 // and a failed read leaves its target unchanged. No count is trusted beyond the bytes left.
 class StreamReader {
  public:
+  // The reader only looks at data, which must outlive it; a temporary string would not.
   explicit StreamReader(std::string_view data) : m_data(data) {}
+  explicit StreamReader(std::string&&) = delete;
 
   bool ReadByte(std::uint8_t& value);
   bool ReadBool(bool& value);

@@ -23,8 +23,7 @@ TThBackGroundImage* TThBackGroundImageList::Items(int index) const {
 
 TThBackGroundImage* TThBackGroundImageList::NextOf(int index) const {
   if (m_images.empty()) return nullptr;
-  const int next = index + 1;
-  return Items(next >= 0 && next < Count() ? next : 0);
+  return Items(index >= -1 && index < Count() - 1 ? index + 1 : 0);
 }
 
 void TThBackGroundImageList::Clear() {

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr const char* TemplateListHeader = "FILE_HEADER_TEMPLATE_LIST";
-constexpr std::size_t MinimumEntrySize = 8;  // the image number and an empty title's count
 }  // namespace
 
 int TThTemplateList::Add(std::unique_ptr<TThTemplate> entry) {
@@ -29,7 +28,9 @@ bool TThTemplateList::LoadFromFile(const std::string& path) {
   if (!ReadWholeFile(path, data, m_lastError)) return false;
   StreamReader stream(data);
   std::int32_t count = 0;
-  if (stream.ReadFileHeader() && stream.ReadInt32(count) && stream.CanHold(count, MinimumEntrySize)) {
+  // The count is not trusted: every entry takes at least eight bytes or fails the stream, and the
+  // loop stops at the first failure, so no more entries are made than the bytes can hold.
+  if (stream.ReadFileHeader() && stream.ReadInt32(count)) {
     for (std::int32_t i = 0; i < count; ++i) {
       // Kept whatever its reader reports: a damaged entry holds what could be read.
       auto entry = std::make_unique<TThTemplate>();

@@ -5,29 +5,13 @@
 #include "model/TThNoshiManager.h"
 
 #include "SjisLiteral.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string bytes;
-  for (int value : values) bytes.push_back(static_cast<char>(value));
-  return bytes;
-}
-
-std::string Int32(std::int32_t value) {
-  std::string bytes(4, '\0');
-  std::memcpy(bytes.data(), &value, 4);
-  return bytes;
-}
 
 std::string Serialized(const TThNoshiManager& document) {
   StreamWriter stream;
@@ -70,29 +54,7 @@ void FillDocument(TThNoshiManager& document) {
   document.CsvManager.SetColumnName(1);
 }
 
-class DocumentFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    m_folder = std::filesystem::path(testing::TempDir()) / ("kelvane-document-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(m_folder);
-    std::filesystem::create_directories(m_folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-  std::string path(const char* name) const { return (m_folder / name).string(); }
-  static void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-  std::size_t filesInFolder() const {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_folder), {}));
-  }
-
-  std::filesystem::path m_folder;
-};
+class DocumentFileTest : public FolderTest {};
 
 }  // namespace
 
@@ -267,18 +229,14 @@ TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileByteForByte) {
   writeFile(path("sheet.kvd"), previous);
   TThNoshiManager document;
   FillDocument(document);
-  // A file size limit makes the write fail part-way, as a full disk would.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved_ok = document.SaveToFile(path("sheet.kvd"));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_FALSE(saved_ok);
+  bool saved = true;
+  {
+    // A file size limit makes the write fail part-way, as a full disk would.
+    const FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    saved = document.SaveToFile(path("sheet.kvd"));
+  }
+  EXPECT_FALSE(saved);
   EXPECT_FALSE(document.LastError().empty());
   EXPECT_EQ(readFile(path("sheet.kvd")), previous);
   EXPECT_EQ(filesInFolder(), 1u);

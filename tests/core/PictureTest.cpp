@@ -5,6 +5,8 @@
 #include "model/StreamWriter.h"
 #include "model/TThPicture.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,12 +86,6 @@ std::string SampleBmp(std::int32_t height = 2, std::uint16_t bitCount = 24) {
   return data;
 }
 
-std::string Bytes(std::initializer_list<int> values) {
-  std::string bytes;
-  for (int value : values) bytes.push_back(static_cast<char>(value));
-  return bytes;
-}
-
 }  // namespace
 
 TEST(PictureRecord, EmptyHolderIsFourZeroBytesAndReadsBackEmpty) {
@@ -129,7 +125,8 @@ TEST(PictureRecord, PngIsSizeKindAndFileImageAndReadsBackWithIdenticalPixels) {
 }
 
 TEST(PictureRecord, UnknownKindLeavesThePictureEmptyAndSkipsItsBytes) {
-  StreamReader reader(Bytes({3, 0, 0, 0, 7, 0, 0, 0, 'a', 'b', 'c', 42}));
+  const std::string bytes = Bytes({3, 0, 0, 0, 7, 0, 0, 0, 'a', 'b', 'c', 42});
+  StreamReader reader(bytes);
   TThPicture picture;
   ASSERT_TRUE(picture.Assign(PictureKind::Png, SamplePng()));
   ASSERT_TRUE(ReadPicture(picture, reader));

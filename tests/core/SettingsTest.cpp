@@ -3,37 +3,17 @@
 #include "model/TThPrintConfig.h"
 
 #include "SjisLiteral.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-#include <csignal>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-  std::string bytes;
-  for (int value : values) bytes.push_back(static_cast<char>(value));
-  return bytes;
-}
-
-template <typename T>
-std::string Raw(T value) {
-  std::string bytes(sizeof value, '\0');
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
-
-std::string Int32(std::int32_t value) { return Raw(value); }
-std::string Double(double value) { return Raw(value); }
-// The string primitive: the byte count, then the bytes.
-std::string Str(const std::string& text) { return Int32(static_cast<std::int32_t>(text.size())) + text; }
+// Bit for bit, so that -0.0 and 0.0 differ.
+std::string Raw(double value) { return Double(value); }
 
 std::string DocumentsFolder() { return Sjis("/home/user/ドキュメント/"); }
 
@@ -132,27 +112,8 @@ TThPrintConfig PrintBefore() {
   return config;
 }
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public FolderTest {
  protected:
-  void SetUp() override {
-    m_folder = std::filesystem::path(testing::TempDir()) / ("kelvane-settings-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(m_folder);
-    std::filesystem::create_directories(m_folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-  std::string path(const char* name) const { return (m_folder / name).string(); }
-  static void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-  std::size_t filesInFolder() const {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_folder), {}));
-  }
-
   // Loads every cut of the file saved from inFile into a record holding before: a field that lies
   // wholly before the cut has the file's value, every other field keeps its previous one, and only
   // the whole file reads without error.
@@ -181,30 +142,6 @@ class SettingsFileTest : public testing::Test {
   }
 
   std::filesystem::path m_folder;
-};
-
-// While it lives the process may write no more than 16 bytes to any file, as on a full disk.
-class FileSizeLimit {
- public:
-  // A write past the limit then fails with EFBIG instead of raising SIGXFSZ.
-  FileSizeLimit() : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-    if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0) return;
-    rlimit small = m_saved;
-    small.rlim_cur = 16;
-    m_active = setrlimit(RLIMIT_FSIZE, &small) == 0;
-  }
-  ~FileSizeLimit() {
-    if (m_active) setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_oldHandler);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool active() const { return m_active; }
-
- private:
-  void (*m_oldHandler)(int);
-  rlimit m_saved{};
-  bool m_active = false;
 };
 
 }  // namespace
@@ -410,7 +347,7 @@ TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFileByteForByte) {
     writeFile(path("settings.dat"), previous);
     bool saved = true;
     {
-      const FileSizeLimit limit;
+      const FileSizeLimit limit(16);
       ASSERT_TRUE(limit.active());
       saved = c.save();
     }

@@ -58,13 +58,16 @@ class SheetRendererTest : public testing::Test {
 }  // namespace
 
 TEST_F(SheetRendererTest, ModesDecideBackgroundAndBoxes) {
-  const struct { RenderMode mode; bool withBackground; int pictures; int fills; } cases[] = {
-      {RenderMode::Preview, true, 1, 7},        // a box under every frame, empty ones included
-      {RenderMode::Preview, false, 1, 7},       // the preview always shows the background
-      {RenderMode::PrintPreview, true, 1, 0},
-      {RenderMode::PrintPreview, false, 0, 1},  // a white sheet instead
-      {RenderMode::Print, true, 1, 0},
-      {RenderMode::Print, false, 0, 0},         // nothing under the text
+  const struct {
+    RenderMode mode;
+    bool withBackground;
+    int pictures;
+    int fills;
+  } cases[] = {
+      {RenderMode::Preview, true, 1, 7},   // a box under every frame, empty ones included
+      {RenderMode::Preview, false, 1, 7},  // the preview always shows the background
+      {RenderMode::PrintPreview, true, 1, 0}, {RenderMode::PrintPreview, false, 0, 1},  // a white sheet instead
+      {RenderMode::Print, true, 1, 0},        {RenderMode::Print, false, 0, 0},         // nothing under the text
   };
   for (const auto& c : cases) {
     const Metafile metafile = render(c.mode, c.withBackground);

@@ -3,18 +3,13 @@
 #include "model/StreamWriter.h"
 
 #include "SjisLiteral.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace {
-std::string Bytes(std::initializer_list<int> values) {
-  std::string bytes;
-  for (int value : values) bytes.push_back(static_cast<char>(value));
-  return bytes;
-}
-}  // namespace
+namespace {}  // namespace
 
 TEST(StreamWriter, LaysValuesOutLittleEndianWithoutPadding) {
   StreamWriter stream;
@@ -74,7 +69,8 @@ TEST(StreamReader, ReadsWhatTheWriterWrote) {
 }
 
 TEST(StreamReader, NegativeCountIsAnEmptyString) {
-  StreamReader reader(Bytes({0xFB, 0xFF, 0xFF, 0xFF, 'x'}));  // -5
+  const std::string bytes = Bytes({0xFB, 0xFF, 0xFF, 0xFF, 'x'});  // -5
+  StreamReader reader(bytes);
   std::string text = "old";
   ASSERT_TRUE(reader.ReadString(text));
   EXPECT_EQ(text, "");
@@ -82,7 +78,8 @@ TEST(StreamReader, NegativeCountIsAnEmptyString) {
 }
 
 TEST(StreamReader, FailureIsStickyAndLeavesTargetsUnchanged) {
-  StreamReader reader(Bytes({10, 0, 0, 0, 'a', 'b', 1, 0, 0, 0}));  // a string of 10 bytes with 6 left
+  const std::string bytes = Bytes({10, 0, 0, 0, 'a', 'b', 1, 0, 0, 0});  // a string of 10 bytes with 6 left
+  StreamReader reader(bytes);
   std::string text = "old";
   EXPECT_FALSE(reader.ReadString(text));
   EXPECT_EQ(text, "old");
@@ -94,19 +91,23 @@ TEST(StreamReader, FailureIsStickyAndLeavesTargetsUnchanged) {
 }
 
 TEST(StreamReader, ShortFixedValueFails) {
-  StreamReader reader(Bytes({1, 2, 3}));
+  const std::string bytes = Bytes({1, 2, 3});
+  StreamReader reader(bytes);
   std::int32_t value = 9;
   EXPECT_FALSE(reader.ReadInt32(value));
   EXPECT_EQ(value, 9);
 }
 
 TEST(StreamReader, HugeCountFailsWithoutAllocating) {
-  StreamReader reader(Bytes({0x00, 0x94, 0x35, 0x77}));  // 2,000,000,000
+  const std::string count = Bytes({0x00, 0x94, 0x35, 0x77});  // 2,000,000,000
+  StreamReader reader(count);
   std::string text;
   EXPECT_FALSE(reader.ReadString(text));
-  StreamReader records(std::string(200, '\0'));
+  const std::string small(200, '\0');
+  StreamReader records(small);
   EXPECT_FALSE(records.CanHold(2'000'000'000, 60));
-  StreamReader fits(std::string(120, '\0'));
+  const std::string twoRecords(120, '\0');
+  StreamReader fits(twoRecords);
   EXPECT_TRUE(fits.CanHold(2, 60));
   EXPECT_TRUE(fits.CanHold(-3, 60));
   EXPECT_FALSE(fits.CanHold(3, 60));

@@ -6,28 +6,17 @@
 #include "model/TThTemplateList.h"
 
 #include "SjisLiteral.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Int32(std::int32_t value) {
-  std::string bytes(4, '\0');
-  std::memcpy(bytes.data(), &value, 4);
-  return bytes;
-}
-
-// The string primitive: the byte count, then the bytes.
-std::string Str(const std::string& text) { return Int32(static_cast<std::int32_t>(text.size())) + text; }
 
 const std::string ListHeader = Str("FILE_HEADER_TEMPLATE_LIST") + Int32(100);
 
@@ -65,24 +54,8 @@ std::unique_ptr<TThTemplate> Template(std::int32_t number, const std::string& ti
   return entry;
 }
 
-class TemplateFolderTest : public testing::Test {
+class TemplateFolderTest : public FolderTest {
  protected:
-  void SetUp() override {
-    m_folder = fs::path(testing::TempDir()) / ("kelvane-template-" + std::to_string(::getpid()));
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  void TearDown() override { fs::remove_all(m_folder); }
-
-  std::string path(const std::string& name) const { return (m_folder / name).string(); }
-  static void writeFile(const std::string& path, const std::string& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
   // Every regular file below folder with its contents, by path relative to folder.
   static std::map<std::string, std::string> filesBelow(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -102,8 +75,6 @@ class TemplateFolderTest : public testing::Test {
     }
     return folder;
   }
-
-  fs::path m_folder;
 };
 
 }  // namespace
@@ -284,6 +255,7 @@ TEST_F(TemplateFolderTest, DamagedFileKeepsTheEntriesReadBeforeTheDamage) {
     std::size_t length;
     std::int32_t thirdNumber;  // the third entry as far as it was read
   } cases[] = {
+      {"cut before the third entry", third, 0},
       {"cut inside the third number", third + 2, 0},
       {"cut inside the third title's count", third + 6, 6},
       {"cut inside the third title", third + 9, 6},

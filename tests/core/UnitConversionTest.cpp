@@ -53,7 +53,9 @@ TEST(FitInBox, KeepsTheSourceAspectRatio) {
 
 TEST(FitInBox, NothingFitsAsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const struct { double sw, sh, bw, bh; } cases[] = {{0, 210, 800, 600}, {297, 0, 800, 600}, {297, 210, 0, 600},
-                                                    {297, 210, 800, -1}, {nan, 210, 800, 600}, {297, 210, nan, 600}};
+  const struct {
+    double sw, sh, bw, bh;
+  } cases[] = {{0, 210, 800, 600},  {297, 0, 800, 600},   {297, 210, 0, 600},
+               {297, 210, 800, -1}, {nan, 210, 800, 600}, {297, 210, nan, 600}};
   for (const auto& c : cases) EXPECT_EQ(FitInBox(c.sw, c.sh, c.bw, c.bh), (BoxSize{0, 0})) << c.sw << " " << c.bw;
 }

@@ -1,0 +1,37 @@
+// What the file fuzz targets share: an in-memory scratch folder and checks that abort on failure.
+#include "FuzzSupport.h"
+
+#include "model/FileIo.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::string Contents(const std::string& path) {
+  std::string data;
+  std::string error;
+  Check(ReadWholeFile(path, data, error));
+  return data;
+}
+
+ScratchFolder::ScratchFolder(std::string_view name) {
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                               : std::filesystem::temp_directory_path();
+  std::string pattern = (base / (std::string(name) + "_XXXXXX")).string();
+  Check(::mkdtemp(pattern.data()) != nullptr);
+  m_folder = pattern + "/";
+}
+
+ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(m_folder); }
+
+std::string ScratchFolder::write(const char* name, const unsigned char* data, std::size_t size) const {
+  const std::string target = path(name);
+  std::string reason;
+  Check(ReplaceFileContents(target, std::string_view(reinterpret_cast<const char*>(data), size), reason));
+  return target;
+}

@@ -1,0 +1,65 @@
+// The bytes of the program's file formats, and a folder of its own for each file test.
+#include "TestFiles.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+template <typename T>
+std::string Raw(T value) {
+  std::string bytes(sizeof value, '\0');
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
+
+}  // namespace
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int value : values) bytes.push_back(static_cast<char>(value));
+  return bytes;
+}
+
+std::string Int32(std::int32_t value) { return Raw(value); }
+
+std::string Double(double value) { return Raw(value); }
+
+std::string Str(std::string_view text) { return Int32(static_cast<std::int32_t>(text.size())) + std::string(text); }
+
+void FolderTest::SetUp() {
+  std::string pattern = (std::filesystem::path(testing::TempDir()) / "kelvane-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  m_folder = pattern;
+}
+
+void FolderTest::TearDown() { std::filesystem::remove_all(m_folder); }
+
+std::string FolderTest::path(const std::string& name) const { return (m_folder / name).string(); }
+
+void FolderTest::writeFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string FolderTest::readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::size_t FolderTest::filesInFolder() const {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(m_folder), {}));
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t limit) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+  if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0) return;
+  rlimit small = m_saved;
+  small.rlim_cur = limit;
+  m_active = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  if (m_active) setrlimit(RLIMIT_FSIZE, &m_saved);
+  std::signal(SIGXFSZ, m_oldHandler);
+}

@@ -1,0 +1,51 @@
+// The bytes of the program's file formats, and a folder of its own for each file test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+std::string Bytes(std::initializer_list<int> values);
+std::string Int32(std::int32_t value);
+std::string Double(double value);
+// The string primitive: the 32-bit byte count, then the bytes.
+std::string Str(std::string_view text);
+
+// A fixture with a fresh folder, removed with everything in it after the test.
+class FolderTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string path(const std::string& name) const;
+  // Creates the file's missing parent folders first.
+  static void writeFile(const std::string& path, const std::string& bytes);
+  static std::string readFile(const std::string& path);
+  std::size_t filesInFolder() const;
+
+ private:
+  std::filesystem::path m_folder;
+};
+
+// While it lives this process may write no more than limit bytes to any file, as on a full disk;
+// a write past it fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool active() const { return m_active; }
+
+ private:
+  void (*m_oldHandler)(int);
+  rlimit m_saved{};
+  bool m_active = false;
+};
