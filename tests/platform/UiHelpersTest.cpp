@@ -1,5 +1,5 @@
 // Combo-box helpers, the font list and the shell folders.
-#include "platform/ComboHelpers.h"
+#include "ui/ComboHelpers.h"
 #include "platform/FontList.h"
 #include "platform/ShellFolders.h"
 

@@ -1,5 +1,5 @@
 // Reading and setting a combo box's selection with a fallback.
-#include "platform/ComboHelpers.h"
+#include "ui/ComboHelpers.h"
 
 #include <QComboBox>
 

@@ -1,0 +1,37 @@
+// What kelvane-batch does for each command, with the settings of a data folder.
+#pragma once
+
+#include "BatchArguments.h"
+
+#include "model/TThBasicConfig.h"
+#include "model/TThPrintConfig.h"
+#include "platform/FontResolver.h"
+#include "platform/QtTextMetrics.h"
+
+#include <QString>
+
+class TThNoshiManager;
+
+// Each command returns the exit status: 0 done, 1 an input that cannot be read or an output that
+// cannot be written. The message of a failure, one line in Japanese and English, is left in error().
+class BatchCommands {
+ public:
+  explicit BatchCommands(const BatchArguments& arguments);
+
+  int run();
+  const QString& error() const { return m_error; }
+
+ private:
+  int info();
+  int csv();
+  int png();
+  bool loadDocument(TThNoshiManager& document);
+  int fail(const QString& message);
+
+  const BatchArguments& m_arguments;
+  TThBasicConfig m_basicConfig;
+  TThPrintConfig m_printConfig;
+  FontResolver m_fonts;
+  QtTextMetrics m_metrics;
+  QString m_error;
+};

@@ -1,0 +1,18 @@
+// A CSV file as the table reads it, as JSON: every record with every field.
+#include "CsvFileJson.h"
+
+#include "model/TThStringList.h"
+#include "platform/Cp932Text.h"
+
+#include <QJsonArray>
+
+QJsonObject CsvFileJson(const TThStringList& lines, int maxColumnCount) {
+  QJsonArray records;
+  for (int i = 0; i < lines.Count(); ++i) {
+    QJsonArray fields;
+    for (int column = 0; column < lines.FieldCount(i); ++column) fields.append(SjisToQString(lines.Field(i, column)));
+    records.append(
+        QJsonObject{{QStringLiteral("record"), SjisToQString(lines.Strings(i))}, {QStringLiteral("fields"), fields}});
+  }
+  return {{QStringLiteral("records"), records}, {QStringLiteral("maxColumnCount"), maxColumnCount}};
+}

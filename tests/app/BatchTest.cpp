@@ -1,0 +1,144 @@
+// kelvane-batch from the outside: its commands, what they print, exit statuses and files left.
+#include "model/TThNoshiManager.h"
+#include "platform/Cp932Text.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QByteArray output;
+  QByteArray errors;
+};
+
+Run Batch(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(KELVANE_BATCH), arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+          process.readAllStandardError()};
+}
+
+QString FactoryDocument() { return QStringLiteral(KELVANE_FACTORY_DIR "/default.dat"); }
+QStringList DataDir() { return {QStringLiteral("--data-dir"), QStringLiteral(KELVANE_FACTORY_DIR)}; }
+
+}  // namespace
+
+class BatchTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QVERIFY(m_folder.isValid()); }
+
+  void infoDescribesTheDocument() {
+    const Run run = Batch(QStringList{QStringLiteral("info"), FactoryDocument()} + DataDir());
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.output).object();
+    for (const char* key : {"drawMode", "backgroundImageNo", "picture", "frames", "layout", "paper", "csv"})
+      QVERIFY2(json.contains(QLatin1String(key)), key);
+    QCOMPARE(json[u"paper"_qs][u"width"_qs].toDouble(), 297.0);
+    QCOMPARE(json[u"picture"_qs][u"kind"_qs].toInt(), 4);
+    const QJsonArray frames = json[u"frames"_qs].toArray();
+    QCOMPARE(frames.size(), 7);
+    QCOMPARE(frames[0][u"content"_qs].toString(), u"御祝"_qs);
+    QCOMPARE(frames[0][u"fontName"_qs].toString(), u"@ＭＳ 明朝"_qs);
+    QCOMPARE(json[u"csv"_qs][u"columns"_qs].toArray().size(), 6);
+  }
+
+  void infoWithLayoutGivesTheSizesTheWindowShows() {
+    TThNoshiManager document;
+    QVERIFY(document.LoadFromFile(QFile::encodeName(FactoryDocument()).toStdString()));
+    document.StringFrames.FindByKind(FrameKind::Name)->Content = QStringToSjis(u"山田太郎\r\n花子"_qs).Bytes;
+    const QString path = m_folder.filePath(u"two-columns.kvd"_qs);
+    QVERIFY(document.SaveToFile(QFile::encodeName(path).toStdString()));
+
+    const auto nameWidth = [](const Run& run) {
+      return QJsonDocument::fromJson(run.output).object()[u"frames"_qs].toArray()[3][u"width"_qs].toDouble();
+    };
+    const double stored = nameWidth(Batch(QStringList{u"info"_qs, path} + DataDir()));
+    const double laidOut = nameWidth(Batch(QStringList{u"info"_qs, path, u"--layout"_qs} + DataDir()));
+    QVERIFY2(laidOut > stored, qPrintable(QStringLiteral("%1 %2").arg(stored).arg(laidOut)));
+  }
+
+  void csvListsEveryRecordWithItsFields() {
+    const QString path = m_folder.filePath(u"names.csv"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringToSjis(u"御祝,山田　太郎\r\n\"寿\",\"鈴木 \"\"一郎\"\"\",表\r\n"_qs).Bytes.c_str());
+    file.close();
+    const Run run = Batch({u"csv"_qs, path});
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.output).object();
+    QCOMPARE(json[u"maxColumnCount"_qs].toInt(), 3);
+    const QJsonArray records = json[u"records"_qs].toArray();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[1][u"fields"_qs].toArray()[1].toString(), u"鈴木 \"一郎\""_qs);
+    QCOMPARE(records[0][u"record"_qs].toString(), u"御祝,山田　太郎"_qs);
+  }
+
+  void pngRastersTheSheet() {
+    const QString path = m_folder.filePath(u"sheet.png"_qs);
+    const Run run = Batch(QStringList{u"png"_qs, FactoryDocument(), u"-o"_qs, path, u"--dpi"_qs, u"50"_qs} + DataDir());
+    QCOMPARE(run.status, 0);
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(585, 413));                                       // 297 × 210 mm at 50 dpi
+    QVERIFY(image.pixelColor(image.width() - 1, image.height() / 2).red() > 150);  // the red cord reaches the edge
+  }
+
+  void failuresExplainThemselvesAndLeaveNoFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no arguments") << QStringList() << 2;
+    QTest::newRow("unknown command") << QStringList{u"print"_qs, u"x"_qs} << 2;
+    QTest::newRow("unknown option") << QStringList{u"info"_qs, u"x"_qs, u"--fast"_qs} << 2;
+    QTest::newRow("png without -o") << QStringList{u"png"_qs, u"x"_qs} << 2;
+    QTest::newRow("bad dpi") << QStringList{u"png"_qs, u"x"_qs, u"-o"_qs, u"y.png"_qs, u"--dpi"_qs, u"zero"_qs} << 2;
+    QTest::newRow("missing document") << QStringList{u"info"_qs, u"absent.kvd"_qs} << 1;
+    QTest::newRow("missing CSV file") << QStringList{u"csv"_qs, u"absent.csv"_qs} << 1;
+    QTest::newRow("unwritable output") << QStringList{u"png"_qs, FactoryDocument(), u"-o"_qs,
+                                                      u"no/such/folder/x.png"_qs}
+                                       << 1;
+  }
+  void failuresExplainThemselvesAndLeaveNoFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const QTemporaryDir workingFolder;
+    QProcess process;
+    process.setWorkingDirectory(workingFolder.path());
+    process.start(QStringLiteral(KELVANE_BATCH), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), status);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.startsWith(u"kelvane-batch: "_qs), qPrintable(errors));
+    QVERIFY2(errors.contains(u" / "_qs), qPrintable(errors));  // Japanese, then English
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  void damagedDocumentIsRefused() {
+    QFile source(FactoryDocument());
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    const QString path = m_folder.filePath(u"cut.kvd"_qs);
+    QFile cut(path);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 2));
+    cut.close();
+    const Run run = Batch({u"info"_qs, path});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.output.isEmpty());
+  }
+
+ private:
+  QTemporaryDir m_folder;
+};
+
+QTEST_GUILESS_MAIN(BatchTest)
+#include "BatchTest.moc"
