@@ -1,11 +1,17 @@
-// Laying out one frame with the installed fonts, and replaying what it drew.
+// Laying out one frame and a whole sheet with the installed fonts, and replaying what was drawn.
+#include "model/TThBasicConfig.h"
+#include "model/TThNoshiManager.h"
+#include "model/TThPrintConfig.h"
 #include "model/TThStringFrame.h"
 #include "platform/Cp932Text.h"
 #include "platform/FontResolver.h"
 #include "platform/MetafilePainter.h"
 #include "platform/QtTextMetrics.h"
+#include "render/SheetLayout.h"
+#include "render/SheetRenderer.h"
 #include "render/VerticalText.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -59,6 +65,35 @@ void replayOntoImage(benchmark::State& state) {
   }
 }
 BENCHMARK(replayOntoImage)->Unit(benchmark::kMicrosecond);
+
+// The factory's start document with all seven frames filled, as a sheet of merge printing has them.
+void fillDocument(TThNoshiManager& document) {
+  const QString factory = QCoreApplication::applicationDirPath() + u"/../share/kelvane/default.dat"_qs;
+  if (!document.LoadFromFile(QFile::encodeName(factory).toStdString())) {
+    document.PaperConfig.PaperWidth = 297;
+    document.PaperConfig.PaperHeight = 210;
+  }
+  EnsureAllFrameKinds(document);
+  const char16_t* texts[] = {u"御祝", u"令和八年十二月吉日", u"創立五十周年記念", u"山田太郎\r\n花子",
+                             u"株式会社ケルン", u"\\東京都千代田区\r\n丸の内一丁目", u"代表取締役"};
+  for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind)
+    document.StringFrames.FindByKind(kind)->Content = QStringToSjis(QString::fromUtf16(texts[kind - 1])).Bytes;
+}
+
+void renderSheet(benchmark::State& state) {
+  FontResolver fonts;
+  QtTextMetrics metrics(fonts);
+  TThNoshiManager document;
+  fillDocument(document);
+  const TThBasicConfig basicConfig("/home/user/");
+  const TThPrintConfig printConfig;
+  for (auto _ : state) {
+    Metafile sheet;
+    RenderSheet(document, sheet, metrics, false, basicConfig, printConfig, RenderMode::Preview);
+    benchmark::DoNotOptimize(sheet.Commands().data());
+  }
+}
+BENCHMARK(renderSheet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
