@@ -5,6 +5,7 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/Cp932Text.h"
 #include "platform/FontResolver.h"
 #include "platform/MetafilePainter.h"
@@ -20,12 +21,12 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
-  application.setApplicationDisplayName(QStringLiteral("ケルヴァン"));
+  application.setApplicationDisplayName(ApplicationTitle());
 
   const DataFolder data(LocalPath(KelvaneDataFolder()));
   std::string error;
   if (!data.InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
-    QMessageBox::warning(nullptr, QStringLiteral("ケルヴァン"), QString::fromStdString(error));
+    QMessageBox::warning(nullptr, ApplicationTitle(), QString::fromStdString(error));
 
   TThBasicConfig basicConfig(QStringToSjis(MyDocumentsFolder()).Bytes);
   TThPrintConfig printConfig;
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
   RenderSheet(document, sheet, metrics, false, basicConfig, printConfig, RenderMode::Preview);
 
   SheetPreview preview(painter);
-  preview.setWindowTitle(QStringLiteral("ケルヴァン"));
+  preview.setWindowTitle(ApplicationTitle());
   preview.setMinimumSize(950, 700);
   preview.setSheet(std::move(sheet));
   preview.show();

@@ -10,6 +10,8 @@
 #include "platform/MetafilePainter.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ShellFolders.h"
+#include "print/PdfPrinterDevice.h"
+#include "print/PrintJob.h"
 #include "render/SheetRenderer.h"
 
 #include <QImage>
@@ -54,9 +56,9 @@ int BatchCommands::run() {
     case BatchArguments::Command::Png:
       return png();
     case BatchArguments::Command::Pdf:
-      break;
+      return pdf();
   }
-  return fail(QStringLiteral("pdf はまだ使えません / pdf is not available yet"));
+  return 2;
 }
 
 int BatchCommands::info() {
@@ -101,10 +103,65 @@ int BatchCommands::png() {
   }
   // Written whole or not at all: a failed write leaves no partial file.
   QSaveFile file(m_arguments.output);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+  // The last buffered write may fail unseen by commit(), so the buffer is flushed and checked first.
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush() ||
+      file.error() != QFileDevice::NoError || !file.commit())
     return fail(QStringLiteral("画像を書き込めません: %1 (%2) / cannot write the image")
                     .arg(m_arguments.output, file.errorString()));
   return 0;
+}
+
+int BatchCommands::pdf() {
+  TThNoshiManager document;
+  if (!loadDocument(document) || !prepareMergePrinting(document)) return 1;
+  const bool merge = document.DrawMode == DrawMode::Csv;
+  const int rows = merge ? document.CsvManager.Count() : 1;
+  if (rows == 0) return fail(QStringLiteral("印刷対象がありません / there is nothing to print"));
+  const int from = m_arguments.from.value_or(1);
+  const int to = m_arguments.to.value_or(rows);
+  if (to < from || to > rows) {
+    m_error = QStringLiteral("印刷範囲が正しくありません / the page range is not valid (1 to %1)").arg(rows);
+    return 2;
+  }
+  TThPrintConfig printConfig = m_printConfig;
+  printConfig.ContainBGImage = !m_arguments.noBackground;
+  printConfig.PrintPosLeft = m_arguments.offsetX;
+  printConfig.PrintPosTop = m_arguments.offsetY;
+  printConfig.PrintNum = m_arguments.copies.value_or(1);
+
+  PdfPrinterDevice printer(m_arguments.output,
+                           QSizeF(document.PaperConfig.PaperWidth, document.PaperConfig.PaperHeight));
+  MetafilePainter painter(m_fonts);
+  PrintJob job(document, m_basicConfig, printConfig, m_metrics, painter);
+  const PrintJobResult result = job.print(printer, from - 1, to - 1);
+  if (!result.Success)
+    return fail(
+        QStringLiteral("PDFを書き込めません: %1 (%2) / cannot write the PDF").arg(m_arguments.output, result.Reason));
+  return 0;
+}
+
+bool BatchCommands::prepareMergePrinting(TThNoshiManager& document) {
+  if (!m_arguments.csv.isEmpty()) {
+    if (!document.CsvManager.LoadCsvFile(LocalPath(m_arguments.csv))) {
+      fail(QStringLiteral("CSVファイルを読み込めません: %1 (%2) / cannot read the CSV file")
+               .arg(m_arguments.csv, QString::fromStdString(document.CsvManager.LastError())));
+      return false;
+    }
+    document.DrawMode = DrawMode::Csv;
+  }
+  if (!m_arguments.columns.isEmpty()) {
+    // 1-based column numbers on the command line, 0 for none; the table counts from 0, -1 for none.
+    TThNoshiCsvManager& table = document.CsvManager;
+    const QList<int>& columns = m_arguments.columns;
+    table.SetColumnTitle(columns[0] - 1);
+    table.SetColumnTitleLeft(columns[1] - 1);
+    table.SetColumnTitleRight(columns[2] - 1);
+    table.SetColumnName(columns[3] - 1);
+    table.SetColumnNameLeft(columns[4] - 1);
+    table.SetColumnNameRight(columns[5] - 1);
+    table.RebuildRows();
+  }
+  return true;
 }
 
 bool BatchCommands::loadDocument(TThNoshiManager& document) {

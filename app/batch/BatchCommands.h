@@ -25,6 +25,9 @@ class BatchCommands {
   int info();
   int csv();
   int png();
+  int pdf();
+  // Puts the document in CSV mode with the --csv file and --columns; false when they cannot be used.
+  bool prepareMergePrinting(TThNoshiManager& document);
   bool loadDocument(TThNoshiManager& document);
   int fail(const QString& message);
 

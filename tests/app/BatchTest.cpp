@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,56 @@ class BatchTest : public QObject {
     QCOMPARE(QDir(workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
   }
 
+  void pdfPrintsOnePagePerRowInRange_data() {
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("every row") << QStringList() << 3;
+    QTest::newRow("from the second") << QStringList{u"--from"_qs, u"2"_qs} << 2;
+    QTest::newRow("one row") << QStringList{u"--from"_qs, u"2"_qs, u"--to"_qs, u"2"_qs} << 1;
+  }
+  void pdfPrintsOnePagePerRowInRange() {
+    QFETCH(QStringList, range);
+    QFETCH(int, pages);
+    const QString pdf = m_folder.filePath(u"rows.pdf"_qs);
+    const Run run = Batch(QStringList{u"pdf"_qs, FactoryDocument(), u"-o"_qs, pdf, u"--csv"_qs, writeRows(),
+                                      u"--columns"_qs, u"1,0,0,2,0,0"_qs} +
+                          range + DataDir());
+    QCOMPARE(run.status, 0);
+    QProcess info;
+    info.start(u"pdfinfo"_qs, {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(u"Pages:\\s+%1\\n"_qs.arg(pages))), qPrintable(text));
+    QVERIFY2(text.contains(u"842 x 595"_qs), qPrintable(text));  // A4 landscape, points
+  }
+
+  void pdfRefusesWhatCannotBePrinted_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("range ending before it starts")
+        << QStringList{u"--csv"_qs, u"ROWS"_qs, u"--from"_qs, u"3"_qs, u"--to"_qs, u"2"_qs} << 2
+        << u"印刷範囲が正しくありません"_qs;
+    QTest::newRow("range past the last row")
+        << QStringList{u"--csv"_qs, u"ROWS"_qs, u"--to"_qs, u"9"_qs} << 2 << u"印刷範囲が正しくありません"_qs;
+    QTest::newRow("empty CSV file") << QStringList{u"--csv"_qs, u"EMPTY"_qs} << 1 << u"印刷対象がありません"_qs;
+    QTest::newRow("missing CSV file") << QStringList{u"--csv"_qs, u"absent.csv"_qs} << 1
+                                      << u"CSVファイルを読み込めません"_qs;
+  }
+  void pdfRefusesWhatCannotBePrinted() {
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString empty = m_folder.filePath(u"empty.csv"_qs);
+    QFile(empty).open(QIODevice::WriteOnly);
+    options.replaceInStrings(u"ROWS"_qs, writeRows()).replaceInStrings(u"EMPTY"_qs, empty);
+    const QString pdf = m_folder.filePath(u"refused.pdf"_qs);
+    const Run run = Batch(QStringList{u"pdf"_qs, FactoryDocument(), u"-o"_qs, pdf} + options + DataDir());
+    QCOMPARE(run.status, status);
+    QVERIFY2(QString::fromUtf8(run.errors).contains(message), run.errors.constData());
+    QVERIFY(!QFile::exists(pdf));
+  }
+
   void damagedDocumentIsRefused() {
     QFile source(FactoryDocument());
     QVERIFY(source.open(QIODevice::ReadOnly));
@@ -137,6 +188,15 @@ class BatchTest : public QObject {
   }
 
  private:
+  // Three rows of title and name, in code page 932.
+  QString writeRows() {
+    const QString path = m_folder.filePath(u"rows.csv"_qs);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(QStringToSjis(u"御祝,山田太郎\r\n寿,鈴木一郎\r\n内祝,佐藤花子\r\n"_qs).Bytes.c_str());
+    return path;
+  }
+
   QTemporaryDir m_folder;
 };
 

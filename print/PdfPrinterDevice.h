@@ -1,0 +1,62 @@
+// A printer that writes PDF files.
+#pragma once
+
+#include "print/PrinterDevice.h"
+
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPdfWriter;
+class QSaveFile;
+
+// Prints a document into one PDF file at a printer's resolution, with the printable area the whole
+// paper. The file appears only when the document is completed: it is written beside its target
+// under a temporary name and takes the target's name when it ends; a failed or unfinished document
+// leaves no file. Text stays text. A PDF holds each page once, so the copy count is only kept.
+class PdfPrinterDevice : public PrinterDevice {
+ public:
+  static constexpr int Resolution = 1200;  // dots per inch, as a good office printer
+
+  // A4 paper.
+  explicit PdfPrinterDevice(QString path);
+  // paperSize in mm, either way round: the orientation decides which side runs across. A size that
+  // is not positive and finite gives A4.
+  PdfPrinterDevice(QString path, QSizeF paperSize);
+  ~PdfPrinterDevice() override;
+
+  void setOrientation(QPageLayout::Orientation orientation) override;
+  void setCopyCount(int copies) override;
+  void setJobTitle(const QString& title) override;
+  PrinterDeviceValues deviceValues() const override;
+
+  [[nodiscard]] bool beginDocument() override;
+  [[nodiscard]] bool newPage() override;
+  [[nodiscard]] bool endDocument() override;
+  QPainter* painter() override;
+
+  int copyCount() const { return m_copyCount; }
+  const QString& jobTitle() const { return m_jobTitle; }
+  const QString& path() const { return m_path; }
+  // Why the last document failed, as the system tells it; empty after a success.
+  const QString& errorString() const { return m_errorString; }
+
+ private:
+  QPageLayout pageLayout() const;
+  void discardDocument();
+
+  QString m_path;
+  QPageSize m_pageSize;
+  QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+  int m_copyCount = 1;
+  QString m_jobTitle;
+  QString m_errorString;
+  bool m_pageFailed = false;
+  // Declared in the order of their lifetimes: the painter draws on the writer, the writer on the file.
+  std::unique_ptr<QSaveFile> m_file;
+  std::unique_ptr<QPdfWriter> m_writer;
+  std::unique_ptr<QPainter> m_painter;
+};

@@ -1,0 +1,49 @@
+// What a print job needs from a printer: page set-up, device values, the document and its pages.
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+class QPainter;
+
+// A printer's page as the orientation in use lays it out; every value is in device pixels (dots)
+// except the two resolutions.
+struct PrinterDeviceValues {
+  int LogPixelsX = 0;       // horizontal resolution, dots per inch
+  int LogPixelsY = 0;       // vertical resolution, dots per inch
+  int PhysicalWidth = 0;    // the whole sheet of paper, dots
+  int PhysicalHeight = 0;   // dots
+  int PhysicalOffsetX = 0;  // from the paper's left edge to the printable area's, dots
+  int PhysicalOffsetY = 0;  // from the paper's top edge to the printable area's, dots
+
+  bool operator==(const PrinterDeviceValues&) const = default;
+};
+
+// A printer that takes one document at a time. The set-up comes first: orientation (the device
+// values depend on it), copy count and job title; then one document of one or more pages.
+class PrinterDevice {
+ public:
+  PrinterDevice() = default;
+  virtual ~PrinterDevice() = default;
+  PrinterDevice(const PrinterDevice&) = delete;
+  PrinterDevice& operator=(const PrinterDevice&) = delete;
+
+  virtual void setOrientation(QPageLayout::Orientation orientation) = 0;
+  // How many copies of the document the printer makes; each page is sent once.
+  virtual void setCopyCount(int copies) = 0;
+  // The name of the job in the print queue.
+  virtual void setJobTitle(const QString& title) = 0;
+  // The device values for the orientation set last.
+  virtual PrinterDeviceValues deviceValues() const = 0;
+
+  // Opens the document with its first page.
+  [[nodiscard]] virtual bool beginDocument() = 0;
+  // Ends the page being drawn and starts the next one.
+  [[nodiscard]] virtual bool newPage() = 0;
+  // Ends the last page and the document; false when the document could not be completed.
+  [[nodiscard]] virtual bool endDocument() = 0;
+
+  // The painter of the open document, in dots with the origin at the printable area's top-left
+  // corner; null while no document is open.
+  virtual QPainter* painter() = 0;
+};
