@@ -158,6 +158,8 @@ class BatchTest : public QObject {
     QTest::newRow("empty CSV file") << QStringList{u"--csv"_qs, u"EMPTY"_qs} << 1 << u"印刷対象がありません"_qs;
     QTest::newRow("missing CSV file") << QStringList{u"--csv"_qs, u"absent.csv"_qs} << 1
                                       << u"CSVファイルを読み込めません"_qs;
+    QTest::newRow("unwritable output") << QStringList{u"-o"_qs, u"/no/such/folder/x.pdf"_qs} << 1
+                                       << u"PDFを書き込めません"_qs;
   }
   void pdfRefusesWhatCannotBePrinted() {
     QFETCH(QStringList, options);

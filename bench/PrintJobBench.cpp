@@ -1,0 +1,86 @@
+// Merge printing into a PDF: the whole job for 1,000 to 20,000 CSV rows on the factory sheet.
+#include "model/TThBasicConfig.h"
+#include "model/TThNoshiManager.h"
+#include "model/TThPrintConfig.h"
+#include "platform/Cp932Text.h"
+#include "platform/FontResolver.h"
+#include "platform/MetafilePainter.h"
+#include "platform/QtTextMetrics.h"
+#include "print/PdfPrinterDevice.h"
+#include "print/PrintJob.h"
+#include "render/SheetLayout.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Six short Japanese fields a row, as a list of gift recipients has them.
+std::string CsvRows(int count) {
+  const char16_t* titles[] = {u"御祝", u"内祝", u"御礼", u"寿", u"御中元", u"御歳暮"};
+  const char16_t* names[] = {u"山田太郎", u"佐藤花子", u"鈴木一郎", u"高橋美咲", u"田中健太", u"渡辺陽子"};
+  QString text;
+  for (int i = 0; i < count; ++i)
+    text += QStringLiteral("%1,令和八年,%2号,%3,株式会社%4,部長\r\n")
+                .arg(QString::fromUtf16(titles[i % 6]))
+                .arg(i)
+                .arg(QString::fromUtf16(names[i % 6]))
+                .arg(i % 97);
+  return QStringToSjis(text).Bytes;
+}
+
+void printRows(benchmark::State& state) {
+  const auto rows = static_cast<int>(state.range(0));
+  TThNoshiManager document;
+  const QString factory = QCoreApplication::applicationDirPath() + u"/../share/kelvane/default.dat"_qs;
+  if (!document.LoadFromFile(QFile::encodeName(factory).toStdString())) {
+    state.SkipWithError("the factory document is missing; build kelvane-factory-data-files first");
+    return;
+  }
+  EnsureAllFrameKinds(document);
+  document.CsvManager.Lines.SetTextStr(CsvRows(rows));
+  document.CsvManager.SetColumnTitle(0);
+  document.CsvManager.SetColumnTitleLeft(1);
+  document.CsvManager.SetColumnTitleRight(2);
+  document.CsvManager.SetColumnName(3);
+  document.CsvManager.SetColumnNameLeft(4);
+  document.CsvManager.SetColumnNameRight(5);
+  document.DrawMode = DrawMode::Csv;
+
+  const TThBasicConfig basicConfig("/home/user/");
+  const TThPrintConfig printConfig;
+  FontResolver fonts;
+  QtTextMetrics metrics(fonts);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"rows.pdf"_qs);
+  for (auto _ : state) {
+    MetafilePainter painter(fonts);
+    PdfPrinterDevice printer(path, QSizeF(297, 210));
+    PrintJob job(document, basicConfig, printConfig, metrics, painter);
+    if (!job.print(printer, 0, rows - 1).Success) state.SkipWithError("the job failed");
+  }
+  const double size = static_cast<double>(QFileInfo(path).size());
+  state.counters["pdfBytes"] = size;
+  state.counters["bytesPerPage"] = size / rows;
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(printRows)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Fonts need a GUI application; no display is needed to print into a file.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
