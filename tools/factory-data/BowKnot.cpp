@@ -14,9 +14,11 @@ std::vector<QPointF> mirrored(std::vector<QPointF> points) {
 
 MizuhikiKnot BowKnot::build(const KnotFrame& frame) {
   const std::vector<QPointF> standing = {{-3.0, 0}, {-0.2, 0}};
-  const std::vector<QPointF> tail = {{-0.1, 0.35}, {-0.75, 1.45}, {-1.65, 2.8}, {-2.5, 3.95}};
-  const std::vector<QPointF> loop = {{-0.2, -0.4},  {-1.4, -1.65}, {-3.1, -2.45}, {-4.7, -2.2}, {-5.6, -1.2},
-                                     {-5.25, -0.2}, {-3.8, 0.15},  {-1.8, 0.25},  {-0.2, 0.3}};
+  // The tails spread outwards soon and stop short, and the loops stay low, so that neither reaches
+  // into the title above the knot or the name below it.
+  const std::vector<QPointF> tail = {{-0.1, 0.35}, {-1.0, 1.0}, {-2.15, 1.7}, {-3.3, 2.25}};
+  const std::vector<QPointF> loop = {{-0.2, -0.33},  {-1.4, -1.35}, {-3.1, -2.0}, {-4.7, -1.8}, {-5.6, -1.0},
+                                     {-5.25, -0.15}, {-3.8, 0.12},  {-1.8, 0.2},  {-0.2, 0.25}};
   const std::vector<QPointF> wrap = {{0, -0.85}, {0, 0}, {0, 0.85}};
 
   std::vector<CordStrand> strands;
@@ -27,5 +29,5 @@ MizuhikiKnot BowKnot::build(const KnotFrame& frame) {
   strands.emplace_back(frame.curve(loop), CordTone::Light);
   strands.emplace_back(frame.curve(mirrored(loop)), CordTone::Dark);
   strands.emplace_back(frame.curve(wrap), CordTone::Dark, CordEnd::Rounded, CordEnd::Rounded);
-  return MizuhikiKnot(std::move(strands), frame.rect(QRectF(QPointF(-6.2, -3.0), QPointF(6.2, 4.4))));
+  return MizuhikiKnot(std::move(strands), frame.rect(QRectF(QPointF(-6.2, -2.6), QPointF(6.2, 3.0))));
 }
