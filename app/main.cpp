@@ -12,21 +12,34 @@
 #include "platform/ProgramFolders.h"
 #include "platform/QtTextMetrics.h"
 #include "platform/ShellFolders.h"
+#include "platform/SingleInstance.h"
 #include "render/SheetLayout.h"
 #include "render/SheetRenderer.h"
+#include "ui/QtMessageBoxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
   application.setApplicationDisplayName(ApplicationTitle());
 
+  const SingleInstance instance(QStringLiteral("OV_KELVANE"));
+  if (!instance.isFirst()) {
+    // Scripts see the refusal on stderr and in the exit status; a desktop user sees the box.
+    const QString message = QStringLiteral("既に起動しています");
+    std::fprintf(stderr, "kelvane: %s\n", qPrintable(message));
+    if (QGuiApplication::platformName() != u"offscreen")
+      QtMessageBoxes().information(nullptr, ApplicationTitle(), message);
+    return 1;
+  }
+
   const DataFolder data(LocalPath(KelvaneDataFolder()));
   std::string error;
   if (!data.InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
-    QMessageBox::warning(nullptr, ApplicationTitle(), QString::fromStdString(error));
+    QtMessageBoxes().information(nullptr, ApplicationTitle(), QString::fromStdString(error));
 
   TThBasicConfig basicConfig(QStringToSjis(MyDocumentsFolder()).Bytes);
   TThPrintConfig printConfig;
