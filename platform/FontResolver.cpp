@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int BoldWeight = 600;  // from DemiBold up a weight asks for the bold face
+constexpr int EmboldenedFromWeight = 600;  // from DemiBold up a weight asks for the bold face
 
 // The family part of a stored name: "@" asks for vertical writing and is not part of it.
 QString faceName(std::string_view storedFace) {
@@ -60,7 +60,7 @@ QString FontResolver::japaneseFamily(Kind kind) {
 }
 
 const FaceChoice& FontResolver::choice(std::string_view storedFace, int weight) {
-  const bool bold = weight >= BoldWeight;
+  const bool bold = weight >= EmboldenedFromWeight;
   auto& choices = m_choices[bold ? 1 : 0];
   const auto found = choices.find(storedFace);
   if (found != choices.end()) return found->second;

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+// Font weights as the renderer asks for them.
+inline constexpr int RegularWeight = 400;
+inline constexpr int BoldWeight = 700;
+
 struct FontDescription {
   std::string Face;         // code page 932 face name as stored; a leading "@" asks for vertical writing
   int Height = 0;           // em height, sheet units

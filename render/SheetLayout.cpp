@@ -14,7 +14,6 @@ constexpr int MaxFitPercentage = 40;
 constexpr double SideFramePercentage = 40;
 constexpr double SectionMarginPercentage = 5;
 constexpr double NameGapPercentage = 1;
-constexpr int RegularWeight = 400;
 
 TThStringFrame& Frame(TThNoshiManager& document, std::uint8_t kind) { return *document.StringFrames.FindByKind(kind); }
 

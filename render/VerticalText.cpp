@@ -14,8 +14,6 @@ namespace {
 
 constexpr int FixedScreenDpi = 96;
 constexpr int PointsPerInch = 72;
-constexpr int RegularWeight = 400;
-constexpr int BoldWeight = 700;
 constexpr int DownwardEscapement = 2700;
 constexpr int FrameMargin = 5;
 constexpr double SmallLineScale = 0.8;
