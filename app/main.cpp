@@ -1,23 +1,15 @@
-// The desktop program: for now the start document of the data folder on a live preview.
-#include "SheetPreview.h"
-
+// The desktop program: one instance, the main window on the data folder, an optional document.
 #include "model/DataFolder.h"
-#include "model/TThBasicConfig.h"
-#include "model/TThNoshiManager.h"
-#include "model/TThPrintConfig.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
-#include "platform/FontResolver.h"
-#include "platform/MetafilePainter.h"
 #include "platform/ProgramFolders.h"
-#include "platform/QtTextMetrics.h"
 #include "platform/ShellFolders.h"
 #include "platform/SingleInstance.h"
-#include "render/SheetLayout.h"
-#include "render/SheetRenderer.h"
+#include "ui/QtFileDialogs.h"
 #include "ui/QtMessageBoxes.h"
+#include "ui/TFormMain.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -25,44 +17,28 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
   application.setApplicationDisplayName(ApplicationTitle());
+  QtMessageBoxes messages;
 
   const SingleInstance instance(QStringLiteral("OV_KELVANE"));
   if (!instance.isFirst()) {
     // Scripts see the refusal on stderr and in the exit status; a desktop user sees the box.
     const QString message = QStringLiteral("既に起動しています");
     std::fprintf(stderr, "kelvane: %s\n", qPrintable(message));
-    if (QGuiApplication::platformName() != u"offscreen")
-      QtMessageBoxes().information(nullptr, ApplicationTitle(), message);
+    if (QGuiApplication::platformName() != u"offscreen") messages.information(nullptr, ApplicationTitle(), message);
     return 1;
   }
 
-  const DataFolder data(LocalPath(KelvaneDataFolder()));
+  const QString dataFolder = KelvaneDataFolder();
   std::string error;
-  if (!data.InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
-    QtMessageBoxes().information(nullptr, ApplicationTitle(), QString::fromStdString(error));
+  if (!DataFolder(LocalPath(dataFolder)).InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
+    messages.information(nullptr, ApplicationTitle(), QString::fromStdString(error));
 
-  TThBasicConfig basicConfig(QStringToSjis(MyDocumentsFolder()).Bytes);
-  TThPrintConfig printConfig;
-  TThNoshiManager document;
-  // Missing files leave the defaults, as on every first start.
-  (void)basicConfig.LoadFromFile(data.BasicConfigPath());
-  (void)printConfig.LoadFromFile(data.PrintConfigPath());
-  if (!document.LoadFromFile(data.DefaultDocumentPath())) {
-    document.PaperConfig.PaperName = "A4";
-    document.PaperConfig.PaperWidth = 297;
-    document.PaperConfig.PaperHeight = 210;
-  }
-
-  FontResolver fonts;
-  QtTextMetrics metrics(fonts);
-  MetafilePainter painter(fonts);
-  Metafile sheet;
-  RenderSheet(document, sheet, metrics, false, basicConfig, printConfig, RenderMode::Preview);
-
-  SheetPreview preview(painter);
-  preview.setWindowTitle(ApplicationTitle());
-  preview.setMinimumSize(950, 700);
-  preview.setSheet(std::move(sheet));
-  preview.show();
+  QtFileDialogs files;
+  TFormMain window(dataFolder, MyDocumentsFolder(), messages, files);
+  window.createDialogs();
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.OpenStartupDocument(arguments.at(1));
+  window.move(window.screen()->availableGeometry().center() - window.rect().center());
+  window.show();
   return application.exec();
 }

@@ -135,17 +135,16 @@ PreviewFitResult TThNoshiManager::PreviewFit(int boxWidth, int boxHeight) const 
   fit.ImageHeight = image.Height;
   fit.PixelsPerInch = image.Width > image.Height ? static_cast<double>(image.Width) / MmToInch(width)
                                                  : static_cast<double>(image.Height) / MmToInch(height);
+  fit.Left = RoundHalfEven(static_cast<double>(boxWidth - fit.ImageWidth) / 2);
+  fit.Top = RoundHalfEven(static_cast<double>(boxHeight - fit.ImageHeight) / 2);
   return fit;
 }
 
 TThStringFrame* TThNoshiManager::HitTestFrame(int x, int y, int boxWidth, int boxHeight) const {
   const PreviewFitResult fit = PreviewFit(boxWidth, boxHeight);
   if (!(fit.PixelsPerInch > 0)) return nullptr;
-  // The sheet's top-left corner in the box, pixels.
-  const std::int64_t left = RoundHalfEven(static_cast<double>(boxWidth - fit.ImageWidth) / 2);
-  const std::int64_t top = RoundHalfEven(static_cast<double>(boxHeight - fit.ImageHeight) / 2);
-  const double xMm = PixelToMm(x - left, fit.PixelsPerInch);
-  const double yMm = PixelToMm(y - top, fit.PixelsPerInch);
+  const double xMm = PixelToMm(x - fit.Left, fit.PixelsPerInch);
+  const double yMm = PixelToMm(y - fit.Top, fit.PixelsPerInch);
   for (int i = 0; i < StringFrames.Count(); ++i)
     if (FrameContains(*StringFrames.Items(i), xMm, yMm)) return StringFrames.Items(i);
   return nullptr;

@@ -23,6 +23,8 @@ struct PreviewFitResult {
   std::int64_t ImageWidth = 0;   // whole pixels
   std::int64_t ImageHeight = 0;  // whole pixels
   double PixelsPerInch = 0;      // 0 when the paper or the box has no size
+  std::int64_t Left = 0;         // the centred sheet's top-left corner in the box, whole pixels
+  std::int64_t Top = 0;
 };
 
 class TThNoshiManager {
@@ -42,7 +44,8 @@ class TThNoshiManager {
   // Empties the document for a new sheet: the Title's text, fonts, background, layout and paper stay.
   void StartNewSheet();
 
-  // The sheet fitted into a preview box of boxWidth × boxHeight pixels, its aspect ratio kept.
+  // The sheet fitted into a preview box of boxWidth × boxHeight pixels, its aspect ratio kept, and
+  // centred there (halves to even).
   PreviewFitResult PreviewFit(int boxWidth, int boxHeight) const;
   // The first frame in list order strictly inside which the point (x, y) lies, in pixels of a
   // box of boxWidth × boxHeight in which the sheet is shown fitted and centred; null for none.

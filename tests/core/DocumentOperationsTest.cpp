@@ -55,13 +55,17 @@ TEST(PreviewFit, FitsTheSheetAndGivesItsScale) {
     int boxWidth, boxHeight;         // pixels
     std::int64_t imageWidth, imageHeight;
     double pixelsPerInch;
+    std::int64_t left, top;  // the centred sheet's corner
   };
   const Case cases[] = {
-      {297, 210, 800, 600, 800, 566, 68.4175},   // 210 × 800 / 297 = 565.66 rounds up
-      {210, 297, 800, 600, 424, 600, 51.3131},   // portrait: the height fills the box and sets the scale
-      {100, 99.8, 100, 100, 100, 100, 25.4509},  // rounded to a square: not wider, so by the paper's height
-      {0, 0, 800, 600, 0, 0, 0},                 // a damaged document's paper
-      {297, 210, 0, 0, 0, 0, 0},                 // a box not laid out yet
+      {297, 210, 800, 600, 800, 566, 68.4175, 0, 17},     // 210 × 800 / 297 = 565.66 rounds up
+      {210, 297, 800, 600, 424, 600, 51.3131, 188, 0},    // portrait: the height fills the box and sets the scale
+      {100, 99.8, 100, 100, 100, 100, 25.4509, 0, 0},     // rounded to a square: not wider, so by the paper's height
+      {297, 210, 801, 604, 801, 566, 68.5030, 0, 19},     // 38 / 2 = 19
+      {297, 210, 801, 567, 801, 566, 68.5030, 0, 0},      // half a pixel goes to the even neighbour 0
+      {297, 210, 801, 569, 801, 566, 68.5030, 0, 2},      // 1.5 goes to 2
+      {0, 0, 800, 600, 0, 0, 0, 0, 0},                    // a damaged document's paper
+      {297, 210, 0, 0, 0, 0, 0, 0, 0},                    // a box not laid out yet
   };
   for (const Case& c : cases) {
     TThNoshiManager document;
@@ -72,6 +76,8 @@ TEST(PreviewFit, FitsTheSheetAndGivesItsScale) {
     EXPECT_EQ(fit.ImageWidth, c.imageWidth) << what;
     EXPECT_EQ(fit.ImageHeight, c.imageHeight) << what;
     EXPECT_NEAR(fit.PixelsPerInch, c.pixelsPerInch, 1e-4) << what;
+    EXPECT_EQ(fit.Left, c.left) << what;
+    EXPECT_EQ(fit.Top, c.top) << what;
   }
 }
 

@@ -1,0 +1,75 @@
+// A main window on a data folder of its own, with scripted dialogs, for the window tests.
+#include "MainWindowSession.h"
+
+#include "model/DataFolder.h"
+#include "model/TThNoshiManager.h"
+#include "platform/ProgramFolders.h"
+#include "ui/TFormMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QTest>
+
+MainWindowSession::MainWindowSession() {
+  std::string error;
+  if (!DataFolder(dataPath("")).InstallFactoryFiles(KELVANE_FACTORY_DIR "/", error))
+    qFatal("factory files: %s", error.c_str());
+  QDir().mkpath(documentsFolder());
+}
+
+MainWindowSession::~MainWindowSession() = default;
+
+TFormMain& MainWindowSession::start() {
+  m_window = std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files);
+  m_window->createDialogs();
+  m_window->show();
+  if (!QTest::qWaitForWindowExposed(m_window.get())) qFatal("the main window was not shown");
+  return *m_window;
+}
+
+QString MainWindowSession::documentsFolder() const { return m_root.filePath(u"documents"_qs) + u'/'; }
+
+std::string MainWindowSession::dataPath(const char* name) const {
+  return LocalPath(m_root.filePath(u"data"_qs) + u'/' + QString::fromUtf8(name));
+}
+
+QString MainWindowSession::writeDocument(const QString& name, const std::function<void(TThNoshiManager&)>& edit) const {
+  TThNoshiManager document;
+  if (!document.LoadFromFile(KELVANE_FACTORY_DIR "/default.dat")) qFatal("the factory document cannot be read");
+  edit(document);
+  const QString path = documentsFolder() + name;
+  if (!document.SaveToFile(LocalPath(path))) qFatal("cannot write %s", qPrintable(path));
+  return path;
+}
+
+std::string MainWindowSession::writeCsv(const QString& name, const std::string& bytes) const {
+  QFile file(documentsFolder() + name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(name));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return LocalPath(file.fileName());
+}
+
+QWidget* MainWindowSession::widget(const char* objectName) const {
+  QWidget* found = m_window->findChild<QWidget*>(QString::fromLatin1(objectName));
+  if (found == nullptr) qFatal("no control %s", objectName);
+  return found;
+}
+
+void MainWindowSession::commitText(QWidget* control, const QString& text) {
+  control->setFocus();
+  QInputMethodEvent composing(text, {});
+  QCoreApplication::sendEvent(control, &composing);
+  QInputMethodEvent committed;
+  committed.setCommitString(text);
+  QCoreApplication::sendEvent(control, &committed);
+}
+
+void MainWindowSession::click(const char* objectName) const { QTest::mouseClick(widget(objectName), Qt::LeftButton); }
+
+void MainWindowSession::saveScreenshot(const QString& fileName) const {
+  const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  m_window->grab().save(folder + u'/' + fileName);
+}

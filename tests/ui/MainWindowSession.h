@@ -1,0 +1,51 @@
+// A main window on a data folder of its own, with scripted dialogs, for the window tests.
+#pragma once
+
+#include "ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TFormMain;
+class TThNoshiManager;
+
+class MainWindowSession {
+ public:
+  // A data folder filled with the factory files, and a documents folder, both empty of settings.
+  MainWindowSession();
+  ~MainWindowSession();
+
+  // Makes the window with its dialogs and shows it.
+  TFormMain& start();
+  TFormMain& window() const { return *m_window; }
+
+  QString documentsFolder() const;
+  std::string dataPath(const char* name) const;
+  // A document file in the documents folder: the factory default document changed by edit.
+  QString writeDocument(const QString& name, const std::function<void(TThNoshiManager&)>& edit) const;
+  // A CSV file of these bytes in the documents folder; its path as the file system's bytes.
+  std::string writeCsv(const QString& name, const std::string& bytes) const;
+
+  QWidget* widget(const char* objectName) const;
+  template <typename T>
+  T* find(const char* objectName) const {
+    return qobject_cast<T*>(widget(objectName));
+  }
+  // Text committed by the input method into the focused control, as a Japanese user types it.
+  static void commitText(QWidget* control, const QString& text);
+  // A left click in the middle of the named button.
+  void click(const char* objectName) const;
+  // The window as it looks, into the tests' output folder.
+  void saveScreenshot(const QString& fileName) const;
+
+  ScriptedMessageBoxes messages;
+  ScriptedFileDialogs files;
+
+ private:
+  QTemporaryDir m_root;
+  std::unique_ptr<TFormMain> m_window;
+};

@@ -1,0 +1,82 @@
+// The input panel on the left of the main window: the title and names, or the CSV columns and rows.
+#pragma once
+
+#include <QMetaObject>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class ImageButton;
+class MessageBoxes;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class TThNoshiManager;
+
+// Binds its controls to the document's Title and Name frames and to its CSV table. It changes the
+// document itself and tells the window through its signals, which redraw the sheet.
+class InputPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  InputPanel(MessageBoxes& messages, QWidget* parent = nullptr);
+
+  // document must outlive the next setDocument.
+  void setDocument(TThNoshiManager* document);
+  // Fills every control from the document, its change handlers detached meanwhile.
+  void UpdateInputControls();
+  // Clears list and offers "未選択" and one item per column, "1列目" onwards; selects item index
+  // when it is one of them, "未選択" otherwise.
+  static void FillColumnCombo(QComboBox& list, int columnCount, int index);
+
+  ImageButton& selectTemplateButton() const { return *m_selectTemplate; }
+  ImageButton& loadCsvButton() const { return *m_loadCsv; }
+  ImageButton& clearCsvButton() const { return *m_clearCsv; }
+  ImageButton& printButton() const { return *m_print; }
+
+ signals:
+  // The document changed through the panel: it is modified and the sheet must be redrawn.
+  void documentEdited();
+  // Another CSV row became current: the sheet must be redrawn, nothing was modified.
+  void lineChanged();
+
+ private:
+  // The column lists in the order the CSV table stores its choices.
+  enum ColumnList { Title, TitleLeft, TitleRight, Name, NameLeft, NameRight, ColumnListCount };
+
+  QWidget* buildNormalPage();
+  QWidget* buildCsvPage();
+  QWidget* buildCsvControl();
+  QWidget* buildPrintPanel();
+  QComboBox* addColumnList(const char* objectName);
+
+  void SetChangeEvents(bool attach);
+  // Copies the title and name boxes into the Title and Name frames.
+  void InputAreaChange();
+  // Stores the six column choices in the CSV table.
+  void ColumnChoiceChange();
+  // Refuses a text that code page 932 cannot hold: tells the user and shows the stored text again.
+  bool acceptsText(const QString& text);
+  void pngBtnChangeDrawModeToCsvClick();
+  void pngBtnLineChangeClick(int tag);
+
+  MessageBoxes& m_messages;
+  TThNoshiManager* m_document = nullptr;
+  std::vector<QMetaObject::Connection> m_changeEvents;
+
+  QTabWidget* m_pages = nullptr;
+  QWidget* m_normalPage = nullptr;
+  QWidget* m_csvPage = nullptr;
+  QLineEdit* m_title = nullptr;
+  QPlainTextEdit* m_names = nullptr;
+  QWidget* m_csvControl = nullptr;
+  std::array<QComboBox*, ColumnListCount> m_columnLists{};
+  QLabel* m_lineLabel = nullptr;
+  ImageButton* m_selectTemplate = nullptr;
+  ImageButton* m_loadCsv = nullptr;
+  ImageButton* m_clearCsv = nullptr;
+  ImageButton* m_print = nullptr;
+};

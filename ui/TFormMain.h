@@ -1,0 +1,113 @@
+// The main window: the command bar, the input panel, the live preview, and the open document.
+#pragma once
+
+#include "model/DataFolder.h"
+#include "platform/FileDialogs.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CommandBar;
+class FontResolver;
+class InputPanel;
+class MessageBoxes;
+class MetafilePainter;
+class PreviewPanel;
+class QtTextMetrics;
+class TFormConfigBasic;
+class TFormConfigLayout;
+class TFormConfigTemplate;
+class TFormEditContent;
+class TFormPrint;
+class TFormSelectTemplate;
+class TThBackGroundImageList;
+class TThBasicConfig;
+class TThNoshiManager;
+class TThPrintConfig;
+class TThTemplateList;
+
+// Owns the one open document and the settings read at start-up; every change reaches the screen
+// through RefreshView. Questions and file choices go through the injected dialogs.
+class TFormMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  // dataFolder holds the settings, templates and backgrounds; documentsFolder is the user's
+  // documents folder, below which the default save folder lies. Both end with "/".
+  TFormMain(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages, FileDialogs& files,
+            QWidget* parent = nullptr);
+  ~TFormMain() override;
+
+  // The six dialogs, made once for the whole run, after the window.
+  void createDialogs();
+  // Opens the document at path when the file exists; a missing file is passed over in silence.
+  void OpenStartupDocument(const QString& path);
+  // Redraws the preview from the document and brings the controls up to date; adjust places every
+  // frame anew and marks the document modified.
+  void RefreshView(bool adjust);
+  void SetupFileDialogs(const QString& folder);
+
+  // Each sets one field on every frame and marks the document modified; the caller redraws.
+  void ApplyFontNameToAll(const std::string& fontName);
+  void ApplyLineSpaceToAll(std::int32_t lineSpace);
+  void ApplyFontBoldToAll(bool bold);
+  void ApplyFontColorToAll(std::uint32_t color);
+
+  TThNoshiManager& Document() const { return *m_document; }
+  TThBasicConfig& BasicConfig() const { return *m_basicConfig; }
+  TThPrintConfig& PrintConfig() const { return *m_printConfig; }
+  TThBackGroundImageList& BackGroundImages() const { return *m_backGroundImages; }
+  TThTemplateList& Templates() const { return *m_templates; }
+  const DataFolder& dataFolder() const { return m_dataFolder; }
+  bool Modified() const { return m_modified; }
+  const FileDialogSetup& OpenDialogNoshiFile() const { return m_openDialogNoshiFile; }
+  const FileDialogSetup& SaveDialogNoshiFile() const { return m_saveDialogNoshiFile; }
+  const FileDialogSetup& OpenDialogCsv() const { return m_openDialogCsv; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // The arrow keys move the selected frame, whichever control has the focus; the key goes on to it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildWindow();
+  void FormCreate(const QString& dataFolder, const QString& documentsFolder);
+  void loadStartDocument();
+  void loadDefaultDocument();
+  // Tells the user that the file at path could not be read, and why.
+  void reportUnreadable(const std::string& path, const std::string& reason);
+  bool FormCloseQuery();
+  void documentEdited();
+
+  MessageBoxes& m_messages;
+  FileDialogs& m_files;
+  DataFolder m_dataFolder;
+  bool m_modified = false;
+  FileDialogSetup m_openDialogNoshiFile;
+  FileDialogSetup m_saveDialogNoshiFile;
+  FileDialogSetup m_openDialogCsv;
+
+  std::unique_ptr<FontResolver> m_fonts;
+  std::unique_ptr<QtTextMetrics> m_metrics;
+  std::unique_ptr<MetafilePainter> m_painter;
+  // Made at start-up and freed at exit in the order they are declared.
+  std::unique_ptr<TThNoshiManager> m_document;
+  std::unique_ptr<TThBasicConfig> m_basicConfig;
+  std::unique_ptr<TThPrintConfig> m_printConfig;
+  std::unique_ptr<TThBackGroundImageList> m_backGroundImages;
+  std::unique_ptr<TThTemplateList> m_templates;
+
+  CommandBar* m_commandBar = nullptr;
+  InputPanel* m_inputPanel = nullptr;
+  PreviewPanel* m_previewPanel = nullptr;
+  TFormEditContent* m_formEditContent = nullptr;
+  TFormConfigBasic* m_formConfigBasic = nullptr;
+  TFormConfigLayout* m_formConfigLayout = nullptr;
+  TFormConfigTemplate* m_formConfigTemplate = nullptr;
+  TFormSelectTemplate* m_formSelectTemplate = nullptr;
+  TFormPrint* m_formPrint = nullptr;
+};
