@@ -236,14 +236,20 @@ class ImageButtonTest : public QObject {
     QVERIFY(button.sizeHint().height() >= metrics.height());
   }
 
-  void aNarrowButtonElidesItsLabelInsideItsMargin() {
-    // GIVEN a wide button squeezed to less than its label needs
-    const auto button = makeButton(u"テンプレートから作成"_qs, ButtonIcon::New, ImageButton::Shape::Wide);
+  void aNarrowButtonShortensItsLabelToWholeCharacters() {
+    // GIVEN a wide button squeezed to 110 pixels; its 8-pixel margins, 24-pixel icon and 8-pixel gap
+    // leave the label 62 pixels, where the long label's shortened form ends well short of the edge
+    const QString label = u"テンプレートから作成"_qs;
+    const auto button = makeButton(label, ButtonIcon::New, ImageButton::Shape::Wide);
     button->resize(110, 40);
+    const int labelLeft = 8 + 24 + 8;
+    const int labelRight = button->width() - 8;
+    const QFontMetrics metrics(button->font());
+    const int shortened = metrics.horizontalAdvance(metrics.elidedText(label, Qt::ElideRight, labelRight - labelLeft));
+    QVERIFY2(labelLeft + shortened < labelRight - 3, qPrintable(QString::number(shortened)));
     // WHEN it is drawn at rest
     const QImage image = look(*button);
-    // THEN the label reaches into the right half, yet the last pixels stay the background: the text
-    // was shortened to fit, not run over the edge
+    // THEN the ink ends where the shortened label ends, not at the label's edge where a cut glyph would
     const QRgb background = image.pixel(0, 0);
     const auto inkedColumn = [&](int x) {
       for (int y = 0; y < image.height(); ++y)
@@ -252,8 +258,8 @@ class ImageButtonTest : public QObject {
     };
     int lastInked = image.width() - 1;
     while (lastInked > 0 && !inkedColumn(lastInked)) --lastInked;
-    QVERIFY2(lastInked > image.width() / 2, qPrintable(QString::number(lastInked)));
-    QVERIFY2(lastInked < image.width() - 6, qPrintable(QString::number(lastInked)));
+    QVERIFY2(lastInked > labelLeft + shortened - 4 && lastInked <= labelLeft + shortened,
+             qPrintable(u"ink ends at %1, label at %2"_qs.arg(lastInked).arg(labelLeft + shortened)));
   }
 
   void statesLookApart_data() {

@@ -1,0 +1,212 @@
+// Working on frames in the preview: selecting, dragging with the right button, the arrow keys.
+#include "MainWindowSession.h"
+
+#include "common/UnitConversion.h"
+#include "model/TThNoshiManager.h"
+#include "ui/PreviewPanel.h"
+#include "ui/TFormMain.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+int Pixels(double mm, double pixelsPerInch) { return static_cast<int>(RoundHalfEven(mm / 25.4 * pixelsPerInch)); }
+
+}  // namespace
+
+class PreviewTest : public QObject {
+  Q_OBJECT
+
+  MainWindowSession* m_session = nullptr;
+
+  TFormMain& window() const { return m_session->window(); }
+  QWidget* preview() const { return m_session->widget("ImgPreview"); }
+  QWidget* shape() const { return m_session->widget("ShapeStringFrame"); }
+  PreviewFitResult fit() const { return window().Document().PreviewFit(preview()->width(), preview()->height()); }
+  TThStringFrame& frame(int index) const { return *window().Document().StringFrames.Items(index); }
+
+  // The point of the preview at (x, y) mm on the sheet.
+  QPoint at(double x, double y) const {
+    const PreviewFitResult f = fit();
+    return QPoint(static_cast<int>(f.Left) + Pixels(x, f.PixelsPerInch),
+                  static_cast<int>(f.Top) + Pixels(y, f.PixelsPerInch));
+  }
+  QPoint centreOf(const TThStringFrame& f) const { return at(f.Left + f.Width / 2, f.Top + f.Height / 2); }
+
+  // Where the rectangle belongs for a frame: its pixels, the 4-pixel pen centred on the edges.
+  QRect expectedShape(const TThStringFrame& f) const {
+    const PreviewFitResult fit = this->fit();
+    const double ppi = fit.PixelsPerInch;
+    return QRect(static_cast<int>(fit.Left) + Pixels(f.Left, ppi) - 2,
+                 static_cast<int>(fit.Top) + Pixels(f.Top, ppi) - 2, Pixels(f.Width, ppi) + 4,
+                 Pixels(f.Height, ppi) + 4);
+  }
+
+  void pressArrow(Qt::Key key, int times = 1) const {
+    for (int i = 0; i < times; ++i) QTest::keyClick(window().windowHandle(), key);
+  }
+
+ private slots:
+  void init() {
+    m_session = new MainWindowSession;
+    m_session->start();
+  }
+
+  void cleanup() {
+    delete m_session;
+    m_session = nullptr;
+  }
+
+  void leftClickSelectsTheFrameUnderIt() {
+    QList<TThStringFrame*> edits;
+    connect(m_session->find<PreviewPanel>("PanelMain"), &PreviewPanel::editRequested, this,
+            [&edits](TThStringFrame* edited) { edits.append(edited); });
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    QTest::mouseClick(preview(), Qt::LeftButton, {}, centreOf(title));
+    QVERIFY(shape()->isVisible());
+    QCOMPARE(shape()->geometry(), expectedShape(title));
+    QCOMPARE(edits, QList<TThStringFrame*>{&title});
+    QVERIFY(!window().Modified());
+    m_session->saveScreenshot(u"preview-selection.png"_qs);
+
+    // Empty sheet: the rectangle goes, and the arrow keys move nothing.
+    QTest::mouseClick(preview(), Qt::LeftButton, {}, at(2, 2));
+    QVERIFY(!shape()->isVisible());
+    const double left = title.Left;
+    pressArrow(Qt::Key_Right);
+    QCOMPARE(title.Left, left);
+    QCOMPARE(edits.size(), 1);
+  }
+
+  void earlierFrameWins() {
+    // GIVEN the second frame laid exactly over the first
+    TThStringFrame& first = frame(0);
+    TThStringFrame& second = frame(1);
+    second.Left = first.Left;
+    second.Top = first.Top;
+    second.PositionFixed = true;
+    window().RefreshView(false);
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(first));
+    QCOMPARE(shape()->geometry(), expectedShape(first));
+  }
+
+  void pointOnAnEdgeIsOutside() {
+    // GIVEN a frame alone near the sheet's left edge, its left edge exactly on a pixel column
+    TThStringFrame& first = frame(0);
+    const PreviewFitResult f = fit();
+    const int column = at(5, 0).x();
+    first.Left = PixelToMm(column - f.Left, f.PixelsPerInch);
+    first.Top = 80;
+    first.PositionFixed = true;
+    window().RefreshView(false);
+    const int row = centreOf(first).y();
+    QTest::mouseClick(preview(), Qt::RightButton, {}, QPoint(column, row));
+    QVERIFY(!shape()->isVisible());
+    QTest::mouseClick(preview(), Qt::RightButton, {}, QPoint(column + 1, row));
+    QVERIFY(shape()->isVisible());
+    QCOMPARE(shape()->geometry(), expectedShape(first));
+  }
+
+  void rightDragStoresThePositionFromThePixels() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    const double ppi = fit().PixelsPerInch;
+    const int leftPixel = Pixels(title.Left, ppi);
+    const int topPixel = Pixels(title.Top, ppi);
+    const QPoint start = centreOf(title);
+    QTest::mousePress(preview(), Qt::RightButton, {}, start);
+    QTest::mouseMove(preview(), start + QPoint(5, 0));
+    QTest::mouseMove(preview(), start + QPoint(10, 0));
+    QVERIFY2(!window().Modified(), "dragging changes nothing until the button is let go");
+    QTest::mouseRelease(preview(), Qt::RightButton, {}, start + QPoint(10, 0));
+    QCOMPARE(title.Left, (leftPixel + 10) / ppi * 25.4);
+    QCOMPARE(title.Top, topPixel / ppi * 25.4);
+    QVERIFY(title.PositionFixed);
+    QVERIFY(window().Modified());
+    QCOMPARE(shape()->geometry(), expectedShape(title));
+  }
+
+  void pressAndReleaseOnOnePixelChangesNothing() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    const double left = title.Left;
+    const double top = title.Top;
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
+    QVERIFY(shape()->isVisible());
+    QCOMPARE(title.Left, left);
+    QCOMPARE(title.Top, top);
+    QVERIFY(!title.PositionFixed);
+    QVERIFY(!window().Modified());
+  }
+
+  void frameDraggedOffTheSheetKeepsANegativeLeft() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    const QPoint start = centreOf(title);
+    QTest::mousePress(preview(), Qt::RightButton, {}, start);
+    QTest::mouseMove(preview(), QPoint(-40, start.y()));
+    QTest::mouseRelease(preview(), Qt::RightButton, {}, QPoint(-40, start.y()));
+    QVERIFY(title.Left < 0);
+    window().RefreshView(false);
+    QVERIFY(title.Left < 0);
+  }
+
+  void arrowKeysMoveTheSelectedFrameByMillimetres() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    const double left = title.Left;
+    const double top = title.Top;
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
+    pressArrow(Qt::Key_Right, 4);
+    pressArrow(Qt::Key_Up);
+    QCOMPARE(title.Left, left + 4);
+    QCOMPARE(title.Top, top - 1);
+    QVERIFY(title.PositionFixed);
+    QVERIFY(window().Modified());
+    QCOMPARE(shape()->geometry(), expectedShape(title));
+    // Later redraws leave it there; only an adjusting redraw places it anew.
+    window().RefreshView(false);
+    QCOMPARE(title.Left, left + 4);
+    window().RefreshView(true);
+    QCOMPARE(title.Left, left);
+    QVERIFY(!title.PositionFixed);
+  }
+
+  void arrowKeyInTheNameBoxMovesTheFrameOnceAndTheCaretToo() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
+    auto* names = m_session->find<QPlainTextEdit>("MemoNameList");
+    names->setPlainText(u"山田\n鈴木"_qs);
+    names->setFocus();
+    QTextCursor cursor = names->textCursor();
+    cursor.setPosition(0);
+    names->setTextCursor(cursor);
+    const double top = title.Top;
+    pressArrow(Qt::Key_Down);
+    QCOMPARE(title.Top, top + 1);
+    QCOMPARE(names->textCursor().blockNumber(), 1);
+  }
+
+  void selectionFollowsTheFrameWhenTheWindowIsResized() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    QTest::mouseClick(preview(), Qt::LeftButton, {}, centreOf(title));
+    const QRect before = shape()->geometry();
+    window().resize(1280, 860);
+    QTRY_VERIFY(preview()->width() > 900);
+    QVERIFY(shape()->geometry() != before);
+    QCOMPARE(shape()->geometry(), expectedShape(title));
+  }
+
+  void openingADocumentForgetsTheSelection() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
+    const QString path = m_session->writeDocument(u"別.kvd"_qs, [](TThNoshiManager&) {});
+    window().OpenStartupDocument(path);
+    QVERIFY(!shape()->isVisible());
+    pressArrow(Qt::Key_Left);
+    QVERIFY(!window().Modified());
+  }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"
