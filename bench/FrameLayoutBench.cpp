@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 constexpr int SheetWidth = 1169;  // A4 landscape, sheet units
@@ -73,8 +72,13 @@ void fillDocument(TThNoshiManager& document) {
     document.PaperConfig.PaperHeight = 210;
   }
   EnsureAllFrameKinds(document);
-  const char16_t* texts[] = {u"御祝", u"令和八年十二月吉日", u"創立五十周年記念", u"山田太郎\r\n花子",
-                             u"株式会社ケルン", u"\\東京都千代田区\r\n丸の内一丁目", u"代表取締役"};
+  const char16_t* texts[] = {u"御祝",
+                             u"令和八年十二月吉日",
+                             u"創立五十周年記念",
+                             u"山田太郎\r\n花子",
+                             u"株式会社ケルン",
+                             u"\\東京都千代田区\r\n丸の内一丁目",
+                             u"代表取締役"};
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind)
     document.StringFrames.FindByKind(kind)->Content = QStringToSjis(QString::fromUtf16(texts[kind - 1])).Bytes;
 }
@@ -93,5 +97,31 @@ void renderSheet(benchmark::State& state) {
   }
 }
 BENCHMARK(renderSheet)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in the name box as the main window answers it: the sheet rendered anew and painted
+// into an 800 × 566 preview, black margins, background, frame boxes and text.
+void renderAndPaintPreview(benchmark::State& state) {
+  FontResolver fonts;
+  QtTextMetrics metrics(fonts);
+  MetafilePainter painter(fonts);
+  TThNoshiManager document;
+  fillDocument(document);
+  const TThBasicConfig basicConfig("/home/user/");
+  const TThPrintConfig printConfig;
+  QImage preview(800, 566, QImage::Format_ARGB32_Premultiplied);
+  TThStringFrame& names = *document.StringFrames.FindByKind(FrameKind::Name);
+  const std::string typed = names.Content;
+  std::size_t keystroke = 0;
+  for (auto _ : state) {
+    names.Content = typed.substr(0, ++keystroke % (typed.size() + 1));
+    Metafile sheet;
+    RenderSheet(document, sheet, metrics, false, basicConfig, printConfig, RenderMode::Preview);
+    QPainter device(&preview);
+    device.fillRect(preview.rect(), Qt::black);
+    device.setRenderHint(QPainter::Antialiasing);
+    painter.draw(device, sheet, QRectF(preview.rect()));
+  }
+}
+BENCHMARK(renderAndPaintPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace

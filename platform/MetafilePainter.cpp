@@ -7,6 +7,7 @@
 
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -80,10 +81,30 @@ void MetafilePainter::drawPicture(QPainter& painter, const StretchPictureCommand
     m_pictureSource = command.Image;
     m_picture = QImage(m_pictureSource->Pixels.data(), m_pictureSource->Width, m_pictureSource->Height,
                        m_pictureSource->Width * 4, QImage::Format_RGBA8888);
+    m_scaledPicture = QImage();
+  }
+  if (painter.paintEngine()->type() == QPaintEngine::Raster && sheetToLogical.type() <= QTransform::TxScale) {
+    drawScaledPicture(painter, sheetToLogical.mapRect(rect));
+    return;
   }
   painter.setWorldTransform(sheetToLogical);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(rect, m_picture);
+}
+
+void MetafilePainter::drawScaledPicture(QPainter& painter, const QRectF& logicalRect) {
+  // On whole device pixels, so that the scaled copy is put down without resampling.
+  const QRect device(
+      QPoint(qRound(logicalRect.left() * m_pixelRatio), qRound(logicalRect.top() * m_pixelRatio)),
+      QPoint(qRound(logicalRect.right() * m_pixelRatio) - 1, qRound(logicalRect.bottom() * m_pixelRatio) - 1));
+  if (device.isEmpty()) return;
+  if (m_scaledPicture.size() != device.size()) {
+    m_scaledPicture = m_picture.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  m_scaledPicture.setDevicePixelRatio(m_pixelRatio);
+  painter.resetTransform();
+  painter.drawImage(QPointF(device.left() / m_pixelRatio, device.top() / m_pixelRatio), m_scaledPicture);
 }
 
 void MetafilePainter::drawVerticalChar(QPainter& painter, const VerticalCharCommand& command,

@@ -43,6 +43,9 @@ class MetafilePainter {
                bool turned, bool syntheticBold);
 
   void drawPicture(QPainter& painter, const StretchPictureCommand& command, const QTransform& sheetToLogical);
+  // The picture onto a raster device without rotation: scaled once per size and then only copied,
+  // so that a preview redrawn on every keystroke never scales it again.
+  void drawScaledPicture(QPainter& painter, const QRectF& logicalRect);
 
   FontResolver& m_resolver;
   VerticalGlyphShaper m_shaper;
@@ -50,5 +53,6 @@ class MetafilePainter {
   // and a PDF stores it once; the shared pixels stay alive while it is kept.
   std::shared_ptr<const RasterImage> m_pictureSource;
   QImage m_picture;
+  QImage m_scaledPicture;   // m_picture at the device size it was last drawn at
   double m_pixelRatio = 1;  // device pixels per logical pixel of the painter being drawn on
 };

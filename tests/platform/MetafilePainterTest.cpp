@@ -257,6 +257,47 @@ class MetafilePainterTest : public QObject {
     QCOMPARE(drawn, renderOnWhite(m_painter, column(Sjis(installed.toStdString()), text), 2));
   }
 
+  void backgroundFollowsEverySizeItIsShownAt_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("pixelRatio");
+    QTest::newRow("preview") << QSize(800, 566) << 1.0;
+    QTest::newRow("smaller") << QSize(400, 283) << 1.0;
+    QTest::newRow("larger") << QSize(1169, 827) << 1.0;
+    QTest::newRow("high density") << QSize(400, 283) << 2.0;
+  }
+
+  // The background is scaled once per size: each new size must show it whole, not a stale copy.
+  void backgroundFollowsEverySizeItIsShownAt() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, pixelRatio);
+    // GIVEN a picture whose left half is red and right half blue, stretched over the sheet
+    auto picture = std::make_shared<RasterImage>();
+    picture->Width = 64;
+    picture->Height = 32;
+    for (int y = 0; y < picture->Height; ++y)
+      for (int x = 0; x < picture->Width; ++x)
+        picture->Pixels.insert(picture->Pixels.end(),
+                               {std::uint8_t(x < 32 ? 255 : 0), 0, std::uint8_t(x < 32 ? 0 : 255), 255});
+    Metafile sheet = emptySheet();
+    sheet.Add(StretchPictureCommand{picture, {0, 0, SheetWidth, SheetHeight}});
+    // WHEN it is drawn at a first size and then at the size under test, by the one painter of all rows
+    for (const QSize& drawn : {QSize(300, 212), size}) {
+      QImage image(drawn * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(pixelRatio);
+      image.fill(Qt::black);
+      QPainter painter(&image);
+      m_painter.draw(painter, sheet, QRectF(QPointF(0, 0), QSizeF(drawn)));
+      painter.end();
+      // THEN each half fills its side and the picture reaches every edge
+      const int w = image.width();
+      const int h = image.height();
+      QCOMPARE(QColor(image.pixel(2, 2)), QColor(Qt::red));
+      QCOMPARE(QColor(image.pixel(w / 4, h - 1)), QColor(Qt::red));
+      QCOMPARE(QColor(image.pixel(w * 3 / 4, h / 2)), QColor(Qt::blue));
+      QCOMPARE(QColor(image.pixel(w - 1, h - 1)), QColor(Qt::blue));
+    }
+  }
+
   void pdfKeepsTextAsText() {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

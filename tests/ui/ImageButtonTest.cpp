@@ -240,8 +240,13 @@ class ImageButtonTest : public QObject {
     // GIVEN a wide button squeezed to 110 pixels; its 8-pixel margins, 24-pixel icon and 8-pixel gap
     // leave the label 62 pixels, where the long label's shortened form ends well short of the edge
     const QString label = u"テンプレートから作成"_qs;
+    // Inside a window, as the buttons live: a window of its own would not be made narrower than its
+    // minimum size hint when it is drawn.
+    QWidget window;
+    window.resize(110, 40);
     const auto button = makeButton(label, ButtonIcon::New, ImageButton::Shape::Wide);
-    button->resize(110, 40);
+    button->setParent(&window);
+    button->setGeometry(0, 0, 110, 40);
     const int labelLeft = 8 + 24 + 8;
     const int labelRight = button->width() - 8;
     const QFontMetrics metrics(button->font());
