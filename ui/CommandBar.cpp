@@ -15,6 +15,7 @@ namespace {
 ImageButton* Tall(const char* objectName, const char* label, ButtonIcon icon, const char* toolTip, QWidget* parent) {
   auto* button = new ImageButton(QString::fromLatin1(objectName), QString::fromUtf8(label), icon,
                                  ImageButton::Shape::Tall, parent);
+  button->setFont(FormFont(12));
   button->setToolTip(QString::fromUtf8(toolTip));
   return button;
 }
@@ -22,6 +23,7 @@ ImageButton* Tall(const char* objectName, const char* label, ButtonIcon icon, co
 ImageButton* Half(const char* objectName, const char* label, ButtonIcon icon, const char* toolTip, QWidget* parent) {
   auto* button = new ImageButton(QString::fromLatin1(objectName), QString::fromUtf8(label), icon,
                                  ImageButton::Shape::Small, parent);
+  button->setFont(FormFont(12));
   button->setToolTip(QString::fromUtf8(toolTip));
   return button;
 }

@@ -56,6 +56,12 @@ InputPanel::InputPanel(MessageBoxes& messages, QWidget* parent) : QWidget(parent
   layout->setSpacing(0);
   layout->addWidget(m_pages, 1);
   layout->addWidget(buildPrintPanel());
+
+  // The labels are part of the buttons' looks, one size for each kind of button.
+  for (ImageButton* button : findChildren<ImageButton*>()) button->setFont(FormFont(14));
+  m_print->setFont(FormFont(20));
+  // The window opens ready for the title to be typed.
+  m_title->setFocus();
 }
 
 QWidget* InputPanel::buildNormalPage() {

@@ -18,6 +18,7 @@ class SingleInstanceTest : public QObject {
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime);
     environment.insert(u"XDG_DATA_HOME"_qs, home.filePath(u"data"_qs));
+    environment.insert(u"HOME"_qs, home.path());
     environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     return environment;
   }
@@ -58,6 +59,7 @@ class SingleInstanceTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"XDG_RUNTIME_DIR"_qs, home.filePath(u"runtime"_qs));
     environment.insert(u"XDG_DATA_HOME"_qs, home.filePath(u"data"_qs));
+    environment.insert(u"HOME"_qs, home.path());
     environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     QDir().mkpath(home.filePath(u"runtime"_qs));
     QFile::setPermissions(home.filePath(u"runtime"_qs),
