@@ -4,6 +4,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/ShellFolders.h"
 #include "platform/SingleInstance.h"
+#include "ui/QtColorDialogs.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/QtMessageBoxes.h"
 #include "ui/TFormMain.h"
@@ -34,7 +35,8 @@ int main(int argc, char* argv[]) {
     messages.information(nullptr, ApplicationTitle(), QString::fromStdString(error));
 
   QtFileDialogs files;
-  TFormMain window(dataFolder, MyDocumentsFolder(), messages, files);
+  QtColorDialogs colors;
+  TFormMain window(dataFolder, MyDocumentsFolder(), messages, files, colors);
   window.createDialogs();
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.OpenStartupDocument(arguments.at(1));

@@ -21,4 +21,6 @@ class FileDialogs {
   virtual QString openFile(QWidget* parent, const FileDialogSetup& setup) = 0;
   // The chosen file to write, confirmed when it exists already; empty when the user cancelled.
   virtual QString saveFile(QWidget* parent, const FileDialogSetup& setup) = 0;
+  // An existing folder chosen starting from folder, or an empty string when the user cancelled.
+  virtual QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
 };

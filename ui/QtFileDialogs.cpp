@@ -37,3 +37,7 @@ QString QtFileDialogs::openFile(QWidget* parent, const FileDialogSetup& setup) {
 QString QtFileDialogs::saveFile(QWidget* parent, const FileDialogSetup& setup) {
   return Run(parent, setup, QFileDialog::AcceptSave);
 }
+
+QString QtFileDialogs::chooseFolder(QWidget* parent, const QString& caption, const QString& folder) {
+  return QFileDialog::getExistingDirectory(parent, caption, folder);
+}

@@ -7,4 +7,5 @@ class QtFileDialogs : public FileDialogs {
  public:
   QString openFile(QWidget* parent, const FileDialogSetup& setup) override;
   QString saveFile(QWidget* parent, const FileDialogSetup& setup) override;
+  QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
 };

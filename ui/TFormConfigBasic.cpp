@@ -1,7 +1,9 @@
 // The dialog of the basic settings.
 #include "ui/TFormConfigBasic.h"
 
-TFormConfigBasic::TFormConfigBasic(QWidget* parent) : QDialog(parent) {
+#include "ui/TFormMain.h"
+
+TFormConfigBasic::TFormConfigBasic(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
   setObjectName(QStringLiteral("TFormConfigBasic"));
   setWindowTitle(QStringLiteral("基本設定"));
   setModal(true);

@@ -3,9 +3,15 @@
 
 #include <QDialog>
 
+class TFormMain;
+
 class TFormConfigBasic : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormConfigBasic(QWidget* parent = nullptr);
+  // Made once by the main window, whose document and settings it works on.
+  explicit TFormConfigBasic(TFormMain& mainWindow);
+
+ private:
+  TFormMain& m_mainWindow;
 };

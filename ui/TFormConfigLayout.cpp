@@ -1,7 +1,9 @@
 // The dialog of the frame layout settings.
 #include "ui/TFormConfigLayout.h"
 
-TFormConfigLayout::TFormConfigLayout(QWidget* parent) : QDialog(parent) {
+#include "ui/TFormMain.h"
+
+TFormConfigLayout::TFormConfigLayout(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
   setObjectName(QStringLiteral("TFormConfigLayout"));
   setWindowTitle(QStringLiteral("文字枠レイアウト設定"));
   setModal(true);

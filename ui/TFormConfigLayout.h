@@ -3,9 +3,15 @@
 
 #include <QDialog>
 
+class TFormMain;
+
 class TFormConfigLayout : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormConfigLayout(QWidget* parent = nullptr);
+  // Made once by the main window, whose document and settings it works on.
+  explicit TFormConfigLayout(TFormMain& mainWindow);
+
+ private:
+  TFormMain& m_mainWindow;
 };

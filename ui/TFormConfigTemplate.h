@@ -3,9 +3,15 @@
 
 #include <QDialog>
 
+class TFormMain;
+
 class TFormConfigTemplate : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormConfigTemplate(QWidget* parent = nullptr);
+  // Made once by the main window, whose document and settings it works on.
+  explicit TFormConfigTemplate(TFormMain& mainWindow);
+
+ private:
+  TFormMain& m_mainWindow;
 };

@@ -1,7 +1,9 @@
 // The dialog that edits one frame's text and font.
 #include "ui/TFormEditContent.h"
 
-TFormEditContent::TFormEditContent(QWidget* parent) : QDialog(parent) {
+#include "ui/TFormMain.h"
+
+TFormEditContent::TFormEditContent(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
   setObjectName(QStringLiteral("TFormEditContent"));
   setWindowTitle(QStringLiteral("編集"));
   setModal(true);

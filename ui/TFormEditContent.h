@@ -3,9 +3,15 @@
 
 #include <QDialog>
 
+class TFormMain;
+
 class TFormEditContent : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormEditContent(QWidget* parent = nullptr);
+  // Made once by the main window, whose document and settings it works on.
+  explicit TFormEditContent(TFormMain& mainWindow);
+
+ private:
+  TFormMain& m_mainWindow;
 };

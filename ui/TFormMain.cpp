@@ -53,10 +53,11 @@ QLabel[heading="true"] { color: #7a1f1f; border-left: 4px solid #b3282d; padding
 }  // namespace
 
 TFormMain::TFormMain(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages,
-                     FileDialogs& files, QWidget* parent)
+                     FileDialogs& files, ColorDialogs& colors, QWidget* parent)
     : QWidget(parent),
       m_messages(messages),
       m_files(files),
+      m_colors(colors),
       m_dataFolder(LocalPath(dataFolder)),
       m_fonts(std::make_unique<FontResolver>()),
       m_metrics(std::make_unique<QtTextMetrics>(*m_fonts)),
@@ -173,12 +174,12 @@ void TFormMain::reportUnreadable(const std::string& path, const std::string& rea
 }
 
 void TFormMain::createDialogs() {
-  m_formEditContent = new TFormEditContent(this);
-  m_formConfigBasic = new TFormConfigBasic(this);
-  m_formConfigLayout = new TFormConfigLayout(this);
-  m_formConfigTemplate = new TFormConfigTemplate(this);
-  m_formSelectTemplate = new TFormSelectTemplate(this);
-  m_formPrint = new TFormPrint(this);
+  m_formEditContent = new TFormEditContent(*this);
+  m_formConfigBasic = new TFormConfigBasic(*this);
+  m_formConfigLayout = new TFormConfigLayout(*this);
+  m_formConfigTemplate = new TFormConfigTemplate(*this);
+  m_formSelectTemplate = new TFormSelectTemplate(*this);
+  m_formPrint = new TFormPrint(*this);
 }
 
 void TFormMain::OpenStartupDocument(const QString& path) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class ColorDialogs;
 class CommandBar;
 class FontResolver;
 class InputPanel;
@@ -38,7 +39,7 @@ class TFormMain : public QWidget {
   // dataFolder holds the settings, templates and backgrounds; documentsFolder is the user's
   // documents folder, below which the default save folder lies. Both end with "/".
   TFormMain(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages, FileDialogs& files,
-            QWidget* parent = nullptr);
+            ColorDialogs& colors, QWidget* parent = nullptr);
   ~TFormMain() override;
 
   // The six dialogs, made once for the whole run, after the window.
@@ -63,6 +64,12 @@ class TFormMain : public QWidget {
   TThTemplateList& Templates() const { return *m_templates; }
   const DataFolder& dataFolder() const { return m_dataFolder; }
   bool Modified() const { return m_modified; }
+  MessageBoxes& messageBoxes() const { return m_messages; }
+  FileDialogs& fileDialogs() const { return m_files; }
+  ColorDialogs& colorDialogs() const { return m_colors; }
+  FontResolver& fonts() const { return *m_fonts; }
+  MetafilePainter& metafilePainter() const { return *m_painter; }
+  QtTextMetrics& textMetrics() const { return *m_metrics; }
   const FileDialogSetup& OpenDialogNoshiFile() const { return m_openDialogNoshiFile; }
   const FileDialogSetup& SaveDialogNoshiFile() const { return m_saveDialogNoshiFile; }
   const FileDialogSetup& OpenDialogCsv() const { return m_openDialogCsv; }
@@ -85,6 +92,7 @@ class TFormMain : public QWidget {
 
   MessageBoxes& m_messages;
   FileDialogs& m_files;
+  ColorDialogs& m_colors;
   DataFolder m_dataFolder;
   bool m_modified = false;
   FileDialogSetup m_openDialogNoshiFile;

@@ -3,9 +3,15 @@
 
 #include <QDialog>
 
+class TFormMain;
+
 class TFormPrint : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormPrint(QWidget* parent = nullptr);
+  // Made once by the main window, whose document and settings it works on.
+  explicit TFormPrint(TFormMain& mainWindow);
+
+ private:
+  TFormMain& m_mainWindow;
 };

@@ -3,9 +3,15 @@
 
 #include <QDialog>
 
+class TFormMain;
+
 class TFormSelectTemplate : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormSelectTemplate(QWidget* parent = nullptr);
+  // Made once by the main window, whose document and settings it works on.
+  explicit TFormSelectTemplate(TFormMain& mainWindow);
+
+ private:
+  TFormMain& m_mainWindow;
 };

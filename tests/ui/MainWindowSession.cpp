@@ -21,7 +21,8 @@ MainWindowSession::MainWindowSession() {
 MainWindowSession::~MainWindowSession() = default;
 
 TFormMain& MainWindowSession::start() {
-  m_window = std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files);
+  m_window =
+      std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files, colors);
   m_window->createDialogs();
   m_window->show();
   if (!QTest::qWaitForWindowExposed(m_window.get())) qFatal("the main window was not shown");

@@ -44,6 +44,7 @@ class MainWindowSession {
 
   ScriptedMessageBoxes messages;
   ScriptedFileDialogs files;
+  ScriptedColorDialogs colors;
 
  private:
   QTemporaryDir m_root;

@@ -226,7 +226,7 @@ class MainWindowTest : public QObject {
     // GIVEN a document in normal mode whose CSV table chose columns, shown first in this run
     MainWindowSession session;
     const QString path = session.writeDocument(u"列.kvd"_qs, [&](TThNoshiManager& document) {
-      document.CsvManager.LoadCsvFile(session.writeCsv(u"a.csv"_qs, "A,B,C\r\nD,E,F\r\n"));
+      QVERIFY(document.CsvManager.LoadCsvFile(session.writeCsv(u"a.csv"_qs, "A,B,C\r\nD,E,F\r\n")));
       document.CsvManager.SetColumnTitle(2);
       document.CsvManager.SetColumnName(1);
     });
@@ -244,7 +244,7 @@ class MainWindowTest : public QObject {
     MainWindowSession session;
     const QString path = session.writeDocument(u"三行.kvd"_qs, [&](TThNoshiManager& document) {
       document.DrawMode = DrawMode::Csv;
-      document.CsvManager.LoadCsvFile(session.writeCsv(u"b.csv"_qs, "a,b,c,d\r\ne,f,g,h,i,j\r\nk\r\n"));
+      QVERIFY(document.CsvManager.LoadCsvFile(session.writeCsv(u"b.csv"_qs, "a,b,c,d\r\ne,f,g,h,i,j\r\nk\r\n")));
       document.CsvManager.SetColumnTitle(0);
     });
     TFormMain& window = session.start();

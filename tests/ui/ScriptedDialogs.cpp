@@ -19,3 +19,13 @@ QString ScriptedFileDialogs::saveFile(QWidget*, const FileDialogSetup& setup) {
   Opened.append(setup);
   return Choices.isEmpty() ? QString() : Choices.takeFirst();
 }
+
+QString ScriptedFileDialogs::chooseFolder(QWidget*, const QString& caption, const QString&) {
+  FolderCaptions.append(caption);
+  return Choices.isEmpty() ? QString() : Choices.takeFirst();
+}
+
+QColor ScriptedColorDialogs::chooseColor(QWidget*, const QColor& initial) {
+  Offered.append(initial);
+  return Choices.isEmpty() ? QColor() : Choices.takeFirst();
+}

@@ -1,6 +1,7 @@
 // Message boxes and file dialogs that answer from a script and remember what they were asked.
 #pragma once
 
+#include "platform/ColorDialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 
@@ -27,8 +28,19 @@ class ScriptedFileDialogs : public FileDialogs {
  public:
   QString openFile(QWidget* parent, const FileDialogSetup& setup) override;
   QString saveFile(QWidget* parent, const FileDialogSetup& setup) override;
+  QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder) override;
 
-  // The files chosen in turn; an empty script cancels.
+  // The files or folders chosen in turn; an empty script cancels.
   QStringList Choices;
   QList<FileDialogSetup> Opened;
+  QStringList FolderCaptions;
+};
+
+class ScriptedColorDialogs : public ColorDialogs {
+ public:
+  // Takes the next scripted colour; an empty script cancels.
+  QColor chooseColor(QWidget* parent, const QColor& initial) override;
+
+  QList<QColor> Choices;
+  QList<QColor> Offered;
 };
