@@ -5,6 +5,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Cp932Text.h"
 #include "platform/MessageBoxes.h"
+#include "ui/Cp932Input.h"
 #include "ui/ImageButton.h"
 #include "ui/WindowFonts.h"
 
@@ -282,11 +283,7 @@ void InputPanel::SetChangeEvents(bool attach) {
 }
 
 bool InputPanel::acceptsText(const QString& text) {
-  const Cp932Conversion converted = QStringToSjis(text);
-  if (converted.Ok) return true;
-  m_messages.information(
-      window(), ApplicationTitle(),
-      QStringLiteral("「%1」はこのプログラムで扱えない文字のため入力できません。").arg(converted.FailedCharacter));
+  if (AcceptsCp932(text, m_messages, window())) return true;
   UpdateInputControls();
   return false;
 }

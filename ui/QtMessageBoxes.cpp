@@ -4,14 +4,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+// The messages separate their lines with CR LF; the box wants plain line breaks.
+QString Lines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
 void QtMessageBoxes::information(QWidget* parent, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Information, caption, Lines(text), QMessageBox::NoButton, parent);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 bool QtMessageBoxes::question(QWidget* parent, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Question, caption, Lines(text), QMessageBox::NoButton, parent);
   QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
   box.setDefaultButton(no);

@@ -1,10 +1,268 @@
 // The dialog that edits one frame's text and font.
 #include "ui/TFormEditContent.h"
 
+#include "model/TThBasicConfig.h"
+#include "model/TThNoshiManager.h"
+#include "model/TThStringFrame.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Cp932Text.h"
+#include "platform/MessageBoxes.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ComboHelpers.h"
+#include "ui/Cp932Input.h"
 #include "ui/TFormMain.h"
+#include "ui/VerticalFontNames.h"
+#include "ui/WindowFonts.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Client sizes at 96 dpi: the whole dialog, and the short one of CSV mode without the texts.
+constexpr int DesignWidth = 560;
+constexpr int NormalHeight = 351;
+constexpr int CsvHeight = 191;
+constexpr int DefaultFontSize = 20;
+constexpr int LabelPixels = 15;
+
+QString DefaultFontName() { return SjisToQString(DefaultFrameFontName); }
+
+// The memos show plain line breaks; the frame keeps CR LF.
+QString MemoText(const std::string& text) {
+  return SjisToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string FrameText(QString memo) { return QStringToSjis(memo.replace(u'\n', QStringLiteral("\r\n"))).Bytes; }
+
+QGroupBox* Group(const char* objectName, const char* title, QWidget* content) {
+  auto* group = new QGroupBox(QString::fromUtf8(title));
+  group->setObjectName(QString::fromLatin1(objectName));
+  group->setFont(FormFont(LabelPixels));
+  auto* layout = new QHBoxLayout(group);
+  layout->setContentsMargins(8, 4, 8, 6);
+  layout->addWidget(content);
+  return group;
+}
+
+QToolButton* Toggle(const char* objectName, const char* text) {
+  auto* button = new QToolButton;
+  button->setObjectName(QString::fromLatin1(objectName));
+  button->setText(QString::fromUtf8(text));
+  button->setCheckable(true);
+  button->setFixedSize(32, 32);
+  button->setFont(FormFont(16));
+  return button;
+}
+
+}  // namespace
 
 TFormEditContent::TFormEditContent(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
   setObjectName(QStringLiteral("TFormEditContent"));
   setWindowTitle(QStringLiteral("編集"));
   setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(FormFont(24));
+  buildControls();
+  m_fontList->addItems(VerticalFontNames(mainWindow.fonts()));
+  SelectComboItem(m_fontList, DefaultFontName(), DefaultFontName());
+  fitToDrawMode();
 }
+
+void TFormEditContent::buildControls() {
+  m_fontList = new QComboBox;
+  m_fontList->setObjectName(QStringLiteral("CBFontList"));
+  m_fontList->setFont(FormFont(LabelPixels));
+  m_fontList->setMinimumContentsLength(12);
+  m_fontSize = new QComboBox;
+  m_fontSize->setObjectName(QStringLiteral("CBFontSize"));
+  m_fontSize->setFont(FormFont(LabelPixels));
+  for (int size = 8; size <= 100; ++size) m_fontSize->addItem(QString::number(size));
+  m_fontColor = new ColorSwatch(QStringLiteral("ShapeFontColor"), 35);
+  m_fontBold = Toggle("SBtnFontBold", "B");
+  QFont bold = m_fontBold->font();
+  bold.setBold(true);
+  m_fontBold->setFont(bold);
+
+  auto* layoutButtons = new QWidget;
+  auto* layoutRow = new QHBoxLayout(layoutButtons);
+  layoutRow->setContentsMargins(0, 0, 0, 0);
+  layoutRow->setSpacing(2);
+  m_layout = new QButtonGroup(this);
+  m_layout->setExclusive(true);
+  const std::pair<const char*, const char*> layouts[] = {
+      {"SBtnLayoutTop", "上"}, {"SBtnLayoutCenter", "中"}, {"SBtnLayoutBottom", "下"}, {"SBtnLayoutEquality", "均"}};
+  int id = 0;
+  for (const auto& [name, text] : layouts) {
+    QToolButton* button = Toggle(name, text);
+    m_layout->addButton(button, id++);
+    layoutRow->addWidget(button);
+  }
+
+  auto* lineSpace = new QWidget;
+  auto* lineSpaceRow = new QHBoxLayout(lineSpace);
+  lineSpaceRow->setContentsMargins(0, 0, 0, 0);
+  m_lineSpace = new QComboBox;
+  m_lineSpace->setObjectName(QStringLiteral("CBLineSpace"));
+  m_lineSpace->setFont(FormFont(LabelPixels));
+  // The wider spacings first, then the narrower ones, as the settings list them.
+  for (int percent = 0; percent <= 100; percent += 10) m_lineSpace->addItem(QString::number(percent));
+  for (int percent = -100; percent <= -10; percent += 10) m_lineSpace->addItem(QString::number(percent));
+  auto* percent = new QLabel(QStringLiteral("%"));
+  percent->setFont(FormFont(LabelPixels));
+  lineSpaceRow->addWidget(m_lineSpace);
+  lineSpaceRow->addWidget(percent);
+
+  auto* fontRow = new QHBoxLayout;
+  fontRow->addWidget(Group("GBFontList", "書体", m_fontList), 1);
+  fontRow->addWidget(Group("GBFontSize", "サイズ", m_fontSize));
+  fontRow->addWidget(Group("GBFontColor", "墨色", m_fontColor));
+  fontRow->addWidget(Group("GBFontBold", "太字", m_fontBold));
+  auto* styleRow = new QHBoxLayout;
+  styleRow->addWidget(Group("GBFontLayout", "レイアウト", layoutButtons));
+  styleRow->addWidget(Group("GBLineSpace", "行間", lineSpace));
+  styleRow->addStretch(1);
+
+  m_contentLabel = new QLabel(QStringLiteral("内容"));
+  m_contentLabel->setObjectName(QStringLiteral("lblContent"));
+  m_content = new QPlainTextEdit;
+  m_content->setObjectName(QStringLiteral("MemoContent"));
+  m_mergeLabel = new QLabel(QStringLiteral("合成文字"));
+  m_mergeLabel->setObjectName(QStringLiteral("lblMergeString"));
+  m_mergeString = new QPlainTextEdit;
+  m_mergeString->setObjectName(QStringLiteral("MemoMergeString"));
+  m_insertMerge = new QPushButton(QStringLiteral("←挿入"));
+  m_insertMerge->setObjectName(QStringLiteral("pngBtnInsertMergeString"));
+  m_insertMerge->setToolTip(QStringLiteral("合成文字を置く位置として「#」を内容に入れます"));
+  m_insertMerge->setCursor(Qt::PointingHandCursor);
+  connect(m_insertMerge, &QPushButton::clicked, this, &TFormEditContent::pngBtnInsertMergeStringClick);
+  for (QWidget* text : std::initializer_list<QWidget*>{m_contentLabel, m_mergeLabel, m_insertMerge})
+    text->setFont(FormFont(LabelPixels));
+  for (QPlainTextEdit* memo : {m_content, m_mergeString}) memo->setFont(InputFont(18));
+
+  auto* texts = new QGridLayout;
+  texts->addWidget(m_contentLabel, 0, 0);
+  texts->addWidget(m_mergeLabel, 0, 2);
+  texts->addWidget(m_content, 1, 0);
+  texts->addWidget(m_insertMerge, 1, 1, Qt::AlignVCenter);
+  texts->addWidget(m_mergeString, 1, 2);
+  texts->setColumnStretch(0, 3);
+  texts->setColumnStretch(2, 2);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 8, 10, 10);
+  layout->addLayout(fontRow);
+  layout->addLayout(styleRow);
+  layout->addLayout(texts, 1);
+}
+
+void TFormEditContent::fitToDrawMode() {
+  const bool csv = m_drawMode == DrawMode::Csv;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{m_contentLabel, m_content, m_mergeLabel, m_mergeString, m_insertMerge})
+    control->setVisible(!csv);
+  const double scale = std::max(1.0, logicalDpiY() / 96.0);
+  setFixedSize(static_cast<int>(DesignWidth * scale), static_cast<int>((csv ? CsvHeight : NormalHeight) * scale));
+}
+
+int TFormEditContent::Execute(TThStringFrame& frame, const TThBasicConfig& basicConfig, std::uint8_t drawMode) {
+  prepare(frame, basicConfig, drawMode);
+  return exec();
+}
+
+void TFormEditContent::prepare(TThStringFrame& frame, const TThBasicConfig& basicConfig, std::uint8_t drawMode) {
+  m_editedFrame = &frame;
+  m_basicConfig = &basicConfig;
+  m_drawMode = drawMode;
+  LoadControls();
+}
+
+void TFormEditContent::done(int result) {
+  // The frame may go with the next document; nothing of it is kept once the dialog is closed.
+  m_editedFrame = nullptr;
+  SetChangeEvents(false);
+  QDialog::done(result);
+}
+
+void TFormEditContent::LoadControls() {
+  SetChangeEvents(false);
+  if (m_editedFrame != nullptr) {
+    const TThStringFrame& frame = *m_editedFrame;
+    SelectComboItem(m_fontList, SjisToQString(frame.FontName), DefaultFontName());
+    SelectComboItem(m_fontSize, QString::number(frame.FontSize), QString::number(DefaultFontSize));
+    m_fontColor->setColor(frame.FontColor);
+    m_fontBold->setChecked(frame.FontBold);
+    if (QAbstractButton* button = m_layout->button(frame.FontLayout)) button->setChecked(true);
+    SelectComboItem(m_lineSpace, QString::number(frame.LineSpace), QStringLiteral("0"));
+    m_content->setPlainText(MemoText(frame.Content));
+    m_mergeString->setPlainText(MemoText(frame.MergeString));
+    fitToDrawMode();
+  }
+  SetChangeEvents(true);
+}
+
+void TFormEditContent::SetChangeEvents(bool attach) {
+  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
+  m_changeEvents.clear();
+  if (!attach) return;
+  for (QComboBox* list : {m_fontList, m_fontSize, m_lineSpace})
+    m_changeEvents.push_back(
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { InputAreaChange(list); }));
+  m_changeEvents.push_back(connect(m_fontBold, &QToolButton::clicked, this, [this] { InputAreaChange(m_fontBold); }));
+  m_changeEvents.push_back(connect(m_layout, &QButtonGroup::idClicked, this, [this] { InputAreaChange(m_layout); }));
+  for (QPlainTextEdit* memo : {m_content, m_mergeString})
+    m_changeEvents.push_back(
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] { InputAreaChange(memo); }));
+  m_changeEvents.push_back(
+      connect(m_fontColor, &ColorSwatch::pressed, this, &TFormEditContent::ShapeFontColorMouseDown));
+}
+
+void TFormEditContent::InputAreaChange(QObject* sender) {
+  if (m_editedFrame == nullptr) return;
+  MessageBoxes& messages = m_mainWindow.messageBoxes();
+  const QString content = m_content->toPlainText();
+  const QString mergeString = m_mergeString->toPlainText();
+  if (!AcceptsCp932(content, messages, this) || !AcceptsCp932(mergeString, messages, this)) {
+    LoadControls();
+    return;
+  }
+  TThStringFrame& frame = *m_editedFrame;
+  frame.FontName = QStringToSjis(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())).Bytes;
+  frame.FontSize = ComboItemOr(m_fontSize, m_fontSize->currentIndex(), QString::number(DefaultFontSize)).toInt();
+  frame.FontColor = m_fontColor->color();
+  frame.FontBold = m_fontBold->isChecked();
+  if (m_layout->checkedId() >= 0) frame.FontLayout = static_cast<std::uint8_t>(m_layout->checkedId());
+  frame.LineSpace = ComboItemOr(m_lineSpace, m_lineSpace->currentIndex(), QStringLiteral("0")).toInt();
+  frame.Content = FrameText(content);
+  frame.MergeString = FrameText(mergeString);
+
+  if (sender == m_lineSpace) {
+    if (messages.question(this, ApplicationTitle(),
+                          QStringLiteral("現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？")))
+      m_mainWindow.ApplyLineSpaceToAll(frame.LineSpace);
+  } else if (sender == m_fontList) {
+    if (messages.question(this, ApplicationTitle(),
+                          QStringLiteral("現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？")))
+      m_mainWindow.ApplyFontNameToAll(frame.FontName);
+  }
+  // An edit here is as much the user's work as one in the main window, and must not go unsaved.
+  m_mainWindow.MarkModified();
+  m_mainWindow.RefreshView(false);
+}
+
+void TFormEditContent::ShapeFontColorMouseDown() {
+  if (m_basicConfig == nullptr) return;
+  m_fontColor->setColor(m_basicConfig->NextFontColor(m_fontColor->color()));
+  InputAreaChange(m_fontColor);
+}
+
+void TFormEditContent::pngBtnInsertMergeStringClick() { m_content->insertPlainText(QStringLiteral("#")); }

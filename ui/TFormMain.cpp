@@ -93,6 +93,7 @@ void TFormMain::buildWindow() {
   connect(m_inputPanel, &InputPanel::documentEdited, this, &TFormMain::documentEdited);
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });
   connect(m_previewPanel, &PreviewPanel::frameMoved, this, &TFormMain::documentEdited);
+  connect(m_previewPanel, &PreviewPanel::editRequested, this, &TFormMain::editFrame);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
@@ -201,6 +202,11 @@ void TFormMain::RefreshView(bool adjust) {
   m_previewPanel->ShowSelection();
   m_inputPanel->UpdateInputControls();
   if (adjust) m_modified = true;
+}
+
+void TFormMain::editFrame(TThStringFrame* frame) {
+  if (m_formEditContent != nullptr && frame != nullptr)
+    m_formEditContent->Execute(*frame, *m_basicConfig, m_document->DrawMode);
 }
 
 void TFormMain::documentEdited() {

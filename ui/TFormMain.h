@@ -28,6 +28,7 @@ class TThBackGroundImageList;
 class TThBasicConfig;
 class TThNoshiManager;
 class TThPrintConfig;
+class TThStringFrame;
 class TThTemplateList;
 
 // Owns the one open document and the settings read at start-up; every change reaches the screen
@@ -64,6 +65,8 @@ class TFormMain : public QWidget {
   TThTemplateList& Templates() const { return *m_templates; }
   const DataFolder& dataFolder() const { return m_dataFolder; }
   bool Modified() const { return m_modified; }
+  // The document holds changes made outside the main window's own controls.
+  void MarkModified() { m_modified = true; }
   MessageBoxes& messageBoxes() const { return m_messages; }
   FileDialogs& fileDialogs() const { return m_files; }
   ColorDialogs& colorDialogs() const { return m_colors; }
@@ -89,6 +92,8 @@ class TFormMain : public QWidget {
   void reportUnreadable(const std::string& path, const std::string& reason);
   bool FormCloseQuery();
   void documentEdited();
+  // A left click on a frame of the preview: the edit dialog on it.
+  void editFrame(TThStringFrame* frame);
 
   MessageBoxes& m_messages;
   FileDialogs& m_files;

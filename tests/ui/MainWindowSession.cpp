@@ -6,10 +6,13 @@
 #include "platform/ProgramFolders.h"
 #include "ui/TFormMain.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 
 MainWindowSession::MainWindowSession() {
   std::string error;
@@ -64,6 +67,22 @@ void MainWindowSession::commitText(QWidget* control, const QString& text) {
   QInputMethodEvent committed;
   committed.setCommitString(text);
   QCoreApplication::sendEvent(control, &committed);
+}
+
+bool MainWindowSession::whileModal(const std::function<void()>& action,
+                                   const std::function<void(QDialog&)>& whileOpen) {
+  bool opened = false;
+  // The modal loop runs the timer once it has started, so the dialog is up when it fires.
+  QTimer::singleShot(0, [&opened, &whileOpen] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      whileOpen(*dialog);
+      dialog->reject();
+    }
+  });
+  action();
+  QCoreApplication::processEvents();
+  return opened;
 }
 
 void MainWindowSession::click(const char* objectName) const { QTest::mouseClick(widget(objectName), Qt::LeftButton); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class QDialog;
 class TFormMain;
 class TThNoshiManager;
 
@@ -37,6 +38,9 @@ class MainWindowSession {
   }
   // Text committed by the input method into the focused control, as a Japanese user types it.
   static void commitText(QWidget* control, const QString& text);
+  // Runs action, which opens a modal dialog; as soon as the dialog shows, whileOpen looks at it and
+  // the dialog is closed. False when action opened no modal dialog.
+  static bool whileModal(const std::function<void()>& action, const std::function<void(QDialog&)>& whileOpen);
   // A left click in the middle of the named button.
   void click(const char* objectName) const;
   // The window as it looks, into the tests' output folder.

@@ -4,8 +4,10 @@
 #include "common/UnitConversion.h"
 #include "model/TThNoshiManager.h"
 #include "ui/PreviewPanel.h"
+#include "ui/TFormEditContent.h"
 #include "ui/TFormMain.h"
 
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
@@ -66,12 +68,18 @@ class PreviewTest : public QObject {
     connect(m_session->find<PreviewPanel>("PanelMain"), &PreviewPanel::editRequested, this,
             [&edits](TThStringFrame* edited) { edits.append(edited); });
     TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
-    QTest::mouseClick(preview(), Qt::LeftButton, {}, centreOf(title));
+    // THEN the frame is selected and the edit dialog opens on it
+    TThStringFrame* edited = nullptr;
+    QVERIFY(MainWindowSession::whileModal([&] { QTest::mouseClick(preview(), Qt::LeftButton, {}, centreOf(title)); },
+                                          [&](QDialog& dialog) {
+                                            edited = qobject_cast<TFormEditContent*>(&dialog)->editedFrame();
+                                            m_session->saveScreenshot(u"preview-selection.png"_qs);
+                                          }));
+    QCOMPARE(edited, &title);
     QVERIFY(shape()->isVisible());
     QCOMPARE(shape()->geometry(), expectedShape(title));
     QCOMPARE(edits, QList<TThStringFrame*>{&title});
     QVERIFY(!window().Modified());
-    m_session->saveScreenshot(u"preview-selection.png"_qs);
 
     // Empty sheet: the rectangle goes, and the arrow keys move nothing.
     QTest::mouseClick(preview(), Qt::LeftButton, {}, at(2, 2));
@@ -189,7 +197,7 @@ class PreviewTest : public QObject {
 
   void selectionFollowsTheFrameWhenTheWindowIsResized() {
     TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
-    QTest::mouseClick(preview(), Qt::LeftButton, {}, centreOf(title));
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
     const QRect before = shape()->geometry();
     window().resize(1280, 860);
     QTRY_VERIFY(preview()->width() > 900);

@@ -1,0 +1,200 @@
+// The edit dialog on one frame: its controls filled from the frame, each change stored and drawn.
+#include "MainWindowSession.h"
+
+#include "model/TThBasicConfig.h"
+#include "model/TThNoshiManager.h"
+#include "platform/Cp932Text.h"
+#include "ui/ColorSwatch.h"
+#include "ui/TFormEditContent.h"
+#include "ui/TFormMain.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class EditContentTest : public QObject {
+  Q_OBJECT
+
+  MainWindowSession* m_session = nullptr;
+  TFormEditContent* m_dialog = nullptr;
+
+  TFormMain& window() const { return m_session->window(); }
+  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().Document().StringFrames.FindByKind(kind); }
+  template <typename T>
+  T* control(const char* name) const {
+    T* found = m_dialog->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no control %s", name);
+    return found;
+  }
+  // The dialog shown on frame as a left click shows it, without its modal loop.
+  void open(TThStringFrame& frame, std::uint8_t drawMode = DrawMode::Normal) {
+    m_dialog->prepare(frame, window().BasicConfig(), drawMode);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+  }
+  void saveScreenshot(const QString& name) const {
+    const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
+    if (!folder.isEmpty()) m_dialog->grab().save(folder + u'/' + name);
+  }
+
+ private slots:
+  void init() {
+    m_session = new MainWindowSession;
+    m_session->start();
+    m_dialog = window().findChild<TFormEditContent*>();
+    QVERIFY(m_dialog != nullptr);
+  }
+
+  void cleanup() {
+    m_dialog->reject();
+    delete m_session;
+  }
+
+  void showsTheFrameAndStoresEveryChange() {
+    // GIVEN the title frame
+    TThStringFrame& title = frameOf(FrameKind::Title);
+    title.FontBold = false;
+    title.FontLayout = FontLayout::Center;
+    title.LineSpace = -30;
+    title.MergeString = QStringToSjis(u"一\r\n二"_qs).Bytes;
+    open(title);
+    QCOMPARE(m_dialog->windowTitle(), u"編集"_qs);
+    QCOMPARE(control<QComboBox>("CBFontList")->currentText(), u"@ＭＳ 明朝"_qs);
+    QCOMPARE(control<QComboBox>("CBFontSize")->currentText(), QString::number(title.FontSize));
+    QVERIFY(control<QToolButton>("SBtnLayoutCenter")->isChecked());
+    QCOMPARE(control<QComboBox>("CBLineSpace")->currentText(), u"-30"_qs);
+    QCOMPARE(control<QPlainTextEdit>("MemoContent")->toPlainText(), u"御祝"_qs);
+    QCOMPARE(control<QPlainTextEdit>("MemoMergeString")->toPlainText(), u"一\n二"_qs);
+    QVERIFY(control<QPlainTextEdit>("MemoContent")->isVisible());
+    QCOMPARE(m_dialog->height(), 351);
+    saveScreenshot(u"edit-content.png"_qs);
+    // WHEN controls change THEN the frame follows at once, and no question is asked for them
+    control<QToolButton>("SBtnFontBold")->click();
+    QVERIFY(title.FontBold);
+    control<QToolButton>("SBtnLayoutBottom")->click();
+    QCOMPARE(int(title.FontLayout), int(FontLayout::Bottom));
+    control<QComboBox>("CBFontSize")->setCurrentText(u"48"_qs);
+    QCOMPARE(title.FontSize, 48);
+    control<QPlainTextEdit>("MemoContent")->setPlainText(u"御礼\n山田"_qs);
+    QCOMPARE(title.Content, QStringToSjis(u"御礼\r\n山田"_qs).Bytes);
+    QVERIFY(m_session->messages.Questions.isEmpty());
+    // The main window shows the new text, and the edits are not lost at closing.
+    QCOMPARE(m_session->widget("EditNoshiTitle")->property("text").toString(), u"御礼\r\n山田"_qs);
+    QVERIFY(window().Modified());
+  }
+
+  void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheFirstChange() {
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.FontSize = 120;
+    post.FontName = "@NoSuchFace";
+    post.LineSpace = 15;
+    open(post);
+    QCOMPARE(control<QComboBox>("CBFontSize")->currentText(), u"20"_qs);
+    QCOMPARE(control<QComboBox>("CBFontList")->currentText(), u"@ＭＳ 明朝"_qs);
+    QCOMPARE(control<QComboBox>("CBLineSpace")->currentText(), u"0"_qs);
+    QCOMPARE(post.FontSize, 120);
+    control<QToolButton>("SBtnFontBold")->click();
+    QCOMPARE(post.FontSize, 20);
+    QCOMPARE(SjisToQString(post.FontName), u"@ＭＳ 明朝"_qs);
+    QCOMPARE(post.LineSpace, 0);
+  }
+
+  void lineSpacingOffersEveryFrame_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no: this frame only") << false;
+    QTest::newRow("yes: every frame") << true;
+  }
+
+  void lineSpacingOffersEveryFrame() {
+    QFETCH(bool, answer);
+    TThStringFrame& name = frameOf(FrameKind::Name);
+    open(name);
+    m_session->messages.Answers = {answer};
+    auto* list = control<QComboBox>("CBLineSpace");
+    QCOMPARE(list->count(), 21);
+    QCOMPARE(list->itemText(10), u"100"_qs);
+    QCOMPARE(list->itemText(11), u"-100"_qs);
+    list->setCurrentText(u"-50"_qs);
+    QCOMPARE(m_session->messages.Questions.size(), 1);
+    QCOMPARE(m_session->messages.Questions[0].Caption, u"ケルヴァン"_qs);
+    QCOMPARE(m_session->messages.Questions[0].Text,
+             u"現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？"_qs);
+    QCOMPARE(name.LineSpace, -50);
+    QCOMPARE(frameOf(FrameKind::Title).LineSpace, answer ? -50 : 0);
+    QCOMPARE(frameOf(FrameKind::Post).LineSpace, answer ? -50 : 0);
+  }
+
+  void fontOffersEveryFrame() {
+    auto* list = control<QComboBox>("CBFontList");
+    if (list->count() < 2) QSKIP("one vertical face installed");
+    TThStringFrame& name = frameOf(FrameKind::Name);
+    open(name);
+    m_session->messages.Answers = {true};
+    const QString other = list->itemText(list->currentIndex() == 0 ? 1 : 0);
+    list->setCurrentText(other);
+    QCOMPARE(m_session->messages.Questions[0].Text,
+             u"現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？"_qs);
+    QCOMPARE(SjisToQString(frameOf(FrameKind::Post).FontName), other);
+    QVERIFY(window().Modified());
+  }
+
+  void swatchStepsThroughTheThreeInks() {
+    TThBasicConfig& config = window().BasicConfig();
+    TThStringFrame& title = frameOf(FrameKind::Title);
+    title.FontColor = config.FontColorHappy;
+    open(title);
+    auto* swatch = control<ColorSwatch>("ShapeFontColor");
+    const std::uint32_t expected[] = {config.FontColorSad, config.FontColorEtc, config.FontColorHappy};
+    for (const std::uint32_t colour : expected) {
+      QTest::mouseClick(swatch, Qt::LeftButton);
+      QCOMPARE(swatch->color(), colour);
+      QCOMPARE(title.FontColor, colour);
+    }
+  }
+
+  void insertPutsTheMarkWhereTheSelectionWas() {
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.Content = QStringToSjis(u"株式会社"_qs).Bytes;
+    open(post);
+    auto* memo = control<QPlainTextEdit>("MemoContent");
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    QTest::mouseClick(control<QPushButton>("pngBtnInsertMergeString"), Qt::LeftButton);
+    QCOMPARE(SjisToQString(post.Content), u"#会社"_qs);
+    QTest::mouseClick(control<QPushButton>("pngBtnInsertMergeString"), Qt::LeftButton);
+    QCOMPARE(SjisToQString(post.Content), u"##会社"_qs);
+  }
+
+  void csvModeShowsOnlyTheFontControls() {
+    TThStringFrame& name = frameOf(FrameKind::Name);
+    open(name, DrawMode::Csv);
+    QCOMPARE(m_dialog->height(), 191);
+    for (const char* hidden :
+         {"lblContent", "MemoContent", "lblMergeString", "MemoMergeString", "pngBtnInsertMergeString"})
+      QVERIFY2(!control<QWidget>(hidden)->isVisible(), hidden);
+    saveScreenshot(u"edit-content-csv.png"_qs);
+    control<QComboBox>("CBFontSize")->setCurrentText(u"30"_qs);
+    QCOMPARE(name.FontSize, 30);
+    // Back in normal mode the whole dialog returns.
+    open(name);
+    QCOMPARE(m_dialog->height(), 351);
+    QVERIFY(control<QWidget>("MemoContent")->isVisible());
+  }
+
+  void characterShiftJisCannotHoldIsRefused() {
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.Content = QStringToSjis(u"役職"_qs).Bytes;
+    open(post);
+    MainWindowSession::commitText(control<QPlainTextEdit>("MemoContent"), u"😀"_qs);
+    QCOMPARE(m_session->messages.Messages.size(), 1);
+    QCOMPARE(SjisToQString(post.Content), u"役職"_qs);
+    QCOMPARE(control<QPlainTextEdit>("MemoContent")->toPlainText(), u"役職"_qs);
+  }
+};
+
+QTEST_MAIN(EditContentTest)
+#include "EditContentTest.moc"
