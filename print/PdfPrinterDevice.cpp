@@ -1,31 +1,17 @@
 // A printer that writes PDF files.
 #include "print/PdfPrinterDevice.h"
 
+#include "print/PortraitPageSize.h"
+
 #include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <cmath>
-
-namespace {
-
-// The paper in portrait form, shorter side first, in mm; A4 for a size that cannot be paper.
-QPageSize portraitPageSize(QSizeF paperSize) {
-  const double width = paperSize.width();
-  const double height = paperSize.height();
-  if (!(width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height))) return QPageSize(QPageSize::A4);
-  // A standard size keeps its name in the file, so a PDF reader shows "A4" rather than a custom size.
-  return QPageSize(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter, QString(),
-                   QPageSize::FuzzyMatch);
-}
-
-}  // namespace
-
 PdfPrinterDevice::PdfPrinterDevice(QString path) : PdfPrinterDevice(std::move(path), QSizeF(210, 297)) {}
 
 PdfPrinterDevice::PdfPrinterDevice(QString path, QSizeF paperSize)
-    : m_path(std::move(path)), m_pageSize(portraitPageSize(paperSize)) {}
+    : m_path(std::move(path)), m_pageSize(PortraitPageSize(paperSize)) {}
 
 PdfPrinterDevice::~PdfPrinterDevice() { discardDocument(); }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kelvane needs to build, test and run; does nothing when all are there.
+# The print service is among them: the print tests print on a private queue of their own.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic
   clang libclang-rt-14-dev
   poppler-utils
+  cups cups-client cups-filters cups-ipp-utils
 )
 
 missing=()

@@ -60,9 +60,12 @@ bool readOption(const QStringList& list, qsizetype& index, BatchArguments& argum
   } else if (option == u"--mode" && command == Command::Png) {
     ok = value == u"preview" || value == u"print-preview" || value == u"print";
     arguments.mode = value;
-  } else if (option == u"--csv" && command == Command::Pdf) {
+  } else if (option == u"--printer" && command == Command::Print) {
+    arguments.printer = value;
+    ok = !value.isEmpty();
+  } else if (option == u"--csv" && arguments.printsMerge()) {
     arguments.csv = value;
-  } else if (option == u"--columns" && command == Command::Pdf) {
+  } else if (option == u"--columns" && arguments.printsMerge()) {
     const QStringList parts = value.split(u',');
     ok = parts.size() == 6;
     for (const QString& part : parts) {
@@ -70,17 +73,17 @@ bool readOption(const QStringList& list, qsizetype& index, BatchArguments& argum
       ok = ok && toInt(part, number, 0);
       arguments.columns << number;
     }
-  } else if (option == u"--from" && command == Command::Pdf) {
+  } else if (option == u"--from" && arguments.printsMerge()) {
     count(arguments.from, 1, INT_MAX);
-  } else if (option == u"--to" && command == Command::Pdf) {
+  } else if (option == u"--to" && arguments.printsMerge()) {
     count(arguments.to, 1, INT_MAX);
-  } else if (option == u"--no-background" && command == Command::Pdf) {
+  } else if (option == u"--no-background" && arguments.printsMerge()) {
     arguments.noBackground = true;
-  } else if (option == u"--offset-x" && command == Command::Pdf) {
+  } else if (option == u"--offset-x" && arguments.printsMerge()) {
     millimetres(arguments.offsetX);
-  } else if (option == u"--offset-y" && command == Command::Pdf) {
+  } else if (option == u"--offset-y" && arguments.printsMerge()) {
     millimetres(arguments.offsetY);
-  } else if (option == u"--copies" && command == Command::Pdf) {
+  } else if (option == u"--copies" && arguments.printsMerge()) {
     count(arguments.copies, 1, 99);
   } else {
     error = QStringLiteral("%1 は使えないオプションです / unknown option %1").arg(option);
@@ -107,6 +110,8 @@ std::optional<BatchArguments> BatchArguments::parse(const QStringList& list, QSt
     arguments.command = Command::Png;
   else if (command == u"pdf")
     arguments.command = Command::Pdf;
+  else if (command == u"print")
+    arguments.command = Command::Print;
   else {
     error = QStringLiteral("%1 というコマンドはありません / unknown command %1").arg(command);
     return std::nullopt;
@@ -116,6 +121,10 @@ std::optional<BatchArguments> BatchArguments::parse(const QStringList& list, QSt
     if (!readOption(list, index, arguments, error)) return std::nullopt;
   if ((arguments.command == Command::Png || arguments.command == Command::Pdf) && arguments.output.isEmpty()) {
     error = QStringLiteral("出力ファイルを -o で指定してください / give the output file with -o");
+    return std::nullopt;
+  }
+  if (arguments.command == Command::Print && arguments.printer.isEmpty()) {
+    error = QStringLiteral("プリンターを --printer で指定してください / give the printer with --printer");
     return std::nullopt;
   }
   return arguments;
@@ -128,5 +137,6 @@ QString BatchArguments::usage() {
       "       kelvane-batch png DOC -o OUT.png [--dpi D] [--row N] [--mode preview|print-preview|print]\n"
       "       kelvane-batch pdf DOC -o OUT.pdf [--csv FILE] [--columns T,TL,TR,N,NL,NR] [--from N] [--to M]\n"
       "                         [--no-background] [--offset-x MM] [--offset-y MM] [--copies N]\n"
+      "       kelvane-batch print DOC --printer NAME [the options of pdf but -o]\n"
       "       every command: [--data-dir DIR]\n");
 }

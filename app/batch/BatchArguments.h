@@ -7,7 +7,7 @@
 #include <optional>
 
 struct BatchArguments {
-  enum class Command { Info, Csv, Png, Pdf };
+  enum class Command { Info, Csv, Png, Pdf, Print };
 
   Command command = Command::Info;
   QString input;                             // the document, or the CSV file of the csv command
@@ -25,6 +25,10 @@ struct BatchArguments {
   double offsetX = 0;                        // pdf --offset-x, mm
   double offsetY = 0;                        // pdf --offset-y, mm
   std::optional<int> copies;                 // pdf --copies
+  QString printer;                           // print --printer
+
+  // pdf and print take the same options of a merge print.
+  bool printsMerge() const { return command == Command::Pdf || command == Command::Print; }
 
   // Parses the arguments after the program name; on failure error holds a one-line message.
   static std::optional<BatchArguments> parse(const QStringList& arguments, QString& error);

@@ -12,6 +12,8 @@
 #include "platform/ShellFolders.h"
 #include "print/PdfPrinterDevice.h"
 #include "print/PrintJob.h"
+#include "print/SystemPrinterDevice.h"
+#include "print/SystemPrinters.h"
 #include "render/SheetRenderer.h"
 
 #include <QImage>
@@ -56,7 +58,8 @@ int BatchCommands::run() {
     case BatchArguments::Command::Png:
       return png();
     case BatchArguments::Command::Pdf:
-      return pdf();
+    case BatchArguments::Command::Print:
+      return printMerge();
   }
   return 2;
 }
@@ -111,7 +114,7 @@ int BatchCommands::png() {
   return 0;
 }
 
-int BatchCommands::pdf() {
+int BatchCommands::printMerge() {
   TThNoshiManager document;
   if (!loadDocument(document) || !prepareMergePrinting(document)) return 1;
   const bool merge = document.DrawMode == DrawMode::Csv;
@@ -129,14 +132,29 @@ int BatchCommands::pdf() {
   printConfig.PrintPosTop = m_arguments.offsetY;
   printConfig.PrintNum = m_arguments.copies.value_or(1);
 
-  PdfPrinterDevice printer(m_arguments.output,
-                           QSizeF(document.PaperConfig.PaperWidth, document.PaperConfig.PaperHeight));
+  const QSizeF paper(document.PaperConfig.PaperWidth, document.PaperConfig.PaperHeight);
   MetafilePainter painter(m_fonts);
   PrintJob job(document, m_basicConfig, printConfig, m_metrics, painter);
+  if (m_arguments.command == BatchArguments::Command::Pdf) {
+    PdfPrinterDevice printer(m_arguments.output, paper);
+    const PrintJobResult result = job.print(printer, from - 1, to - 1);
+    if (!result.Success)
+      return fail(
+          QStringLiteral("PDFを書き込めません: %1 (%2) / cannot write the PDF").arg(m_arguments.output, result.Reason));
+    return 0;
+  }
+  // Never the default printer in place of one that is not there.
+  SystemPrinterDevice printer(m_arguments.printer, paper);
+  if (!printer.isValid()) {
+    const QStringList installed = InstalledPrinterNames();
+    return fail(QStringLiteral("プリンター「%1」はありません / no printer named %1\n"
+                               "インストールされているプリンター / installed printers: %2")
+                    .arg(m_arguments.printer,
+                         installed.isEmpty() ? QStringLiteral("(なし / none)") : installed.join(QStringLiteral(", "))));
+  }
   const PrintJobResult result = job.print(printer, from - 1, to - 1);
   if (!result.Success)
-    return fail(
-        QStringLiteral("PDFを書き込めません: %1 (%2) / cannot write the PDF").arg(m_arguments.output, result.Reason));
+    return fail(QStringLiteral("印刷できません: %1 (%2) / cannot print").arg(m_arguments.printer, result.Reason));
   return 0;
 }
 

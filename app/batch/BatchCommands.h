@@ -25,7 +25,8 @@ class BatchCommands {
   int info();
   int csv();
   int png();
-  int pdf();
+  // pdf and print: the document, or one sheet per CSV row, as one job on a PDF file or a printer.
+  int printMerge();
   // Puts the document in CSV mode with the --csv file and --columns; false when they cannot be used.
   bool prepareMergePrinting(TThNoshiManager& document);
   bool loadDocument(TThNoshiManager& document);
