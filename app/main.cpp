@@ -7,6 +7,7 @@
 #include "ui/QtColorDialogs.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/QtMessageBoxes.h"
+#include "ui/QtPrinterService.h"
 #include "ui/TFormMain.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
 
   QtFileDialogs files;
   QtColorDialogs colors;
-  TFormMain window(dataFolder, MyDocumentsFolder(), messages, files, colors);
+  QtPrinterService printers;
+  TFormMain window(dataFolder, MyDocumentsFolder(), messages, files, colors, printers);
   window.createDialogs();
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.OpenStartupDocument(arguments.at(1));

@@ -16,6 +16,7 @@
 #include "platform/QtTextMetrics.h"
 #include "render/SheetRenderer.h"
 #include "ui/CommandBar.h"
+#include "ui/ImageButton.h"
 #include "ui/InputPanel.h"
 #include "ui/PreviewPanel.h"
 #include "ui/TFormConfigBasic.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -53,11 +55,12 @@ QLabel[heading="true"] { color: #7a1f1f; border-left: 4px solid #b3282d; padding
 }  // namespace
 
 TFormMain::TFormMain(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages,
-                     FileDialogs& files, ColorDialogs& colors, QWidget* parent)
+                     FileDialogs& files, ColorDialogs& colors, PrinterService& printers, QWidget* parent)
     : QWidget(parent),
       m_messages(messages),
       m_files(files),
       m_colors(colors),
+      m_printers(printers),
       m_dataFolder(LocalPath(dataFolder)),
       m_fonts(std::make_unique<FontResolver>()),
       m_metrics(std::make_unique<QtTextMetrics>(*m_fonts)),
@@ -94,6 +97,9 @@ void TFormMain::buildWindow() {
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });
   connect(m_previewPanel, &PreviewPanel::frameMoved, this, &TFormMain::documentEdited);
   connect(m_previewPanel, &PreviewPanel::editRequested, this, &TFormMain::editFrame);
+  connect(&m_inputPanel->printButton(), &ImageButton::clicked, this, &TFormMain::pngBtnPrintClick);
+  auto* print = new QShortcut(QKeySequence::Print, this);
+  connect(print, &QShortcut::activated, this, &TFormMain::pngBtnPrintClick);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
@@ -172,6 +178,25 @@ void TFormMain::reportUnreadable(const std::string& path, const std::string& rea
       this, ApplicationTitle(),
       QStringLiteral("「%1」を読み込めませんでした。\n%2")
           .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), QString::fromStdString(reason)));
+}
+
+void TFormMain::reportUnwritable(const std::string& path, const std::string& reason) {
+  m_messages.information(
+      this, ApplicationTitle(),
+      QStringLiteral("「%1」に保存できませんでした。\n%2")
+          .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), QString::fromStdString(reason)));
+}
+
+void TFormMain::pngBtnPrintClick() {
+  if (m_formPrint == nullptr) return;
+  if (m_document->DrawMode == DrawMode::Csv && m_document->CsvManager.Count() == 0) {
+    m_messages.information(this, ApplicationTitle(), QStringLiteral("印刷対象がありません"));
+    return;
+  }
+  if (m_formPrint->Execute(*m_document, *m_printConfig, *m_basicConfig) == 1 &&
+      !m_printConfig->SaveToFile(m_dataFolder.PrintConfigPath()))
+    reportUnwritable(m_dataFolder.PrintConfigPath(), m_printConfig->LastError());
+  if (m_document->DrawMode == DrawMode::Csv) RefreshView(false);
 }
 
 void TFormMain::createDialogs() {

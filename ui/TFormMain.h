@@ -17,6 +17,7 @@ class InputPanel;
 class MessageBoxes;
 class MetafilePainter;
 class PreviewPanel;
+class PrinterService;
 class QtTextMetrics;
 class TFormConfigBasic;
 class TFormConfigLayout;
@@ -40,7 +41,7 @@ class TFormMain : public QWidget {
   // dataFolder holds the settings, templates and backgrounds; documentsFolder is the user's
   // documents folder, below which the default save folder lies. Both end with "/".
   TFormMain(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages, FileDialogs& files,
-            ColorDialogs& colors, QWidget* parent = nullptr);
+            ColorDialogs& colors, PrinterService& printers, QWidget* parent = nullptr);
   ~TFormMain() override;
 
   // The six dialogs, made once for the whole run, after the window.
@@ -70,6 +71,7 @@ class TFormMain : public QWidget {
   MessageBoxes& messageBoxes() const { return m_messages; }
   FileDialogs& fileDialogs() const { return m_files; }
   ColorDialogs& colorDialogs() const { return m_colors; }
+  PrinterService& printerService() const { return m_printers; }
   FontResolver& fonts() const { return *m_fonts; }
   MetafilePainter& metafilePainter() const { return *m_painter; }
   QtTextMetrics& textMetrics() const { return *m_metrics; }
@@ -92,12 +94,17 @@ class TFormMain : public QWidget {
   void reportUnreadable(const std::string& path, const std::string& reason);
   bool FormCloseQuery();
   void documentEdited();
+  // The print command: the print dialog, and the print settings saved after a job went out.
+  void pngBtnPrintClick();
+  // Tells the user that the file at path could not be written, and why.
+  void reportUnwritable(const std::string& path, const std::string& reason);
   // A left click on a frame of the preview: the edit dialog on it.
   void editFrame(TThStringFrame* frame);
 
   MessageBoxes& m_messages;
   FileDialogs& m_files;
   ColorDialogs& m_colors;
+  PrinterService& m_printers;
   DataFolder m_dataFolder;
   bool m_modified = false;
   FileDialogSetup m_openDialogNoshiFile;

@@ -2,16 +2,81 @@
 #pragma once
 
 #include <QDialog>
+#include <QMetaObject>
 
+#include <vector>
+
+class PrinterDevice;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+class SheetPreview;
 class TFormMain;
+class TThBasicConfig;
+class TThNoshiManager;
+class TThPrintConfig;
+class ImageButton;
 
+// Chooses the printer, copies, position offsets, the background and in CSV mode the rows, with a
+// live preview of the printed sheet; prints one job, or writes the same pages into a PDF file.
+// The settings change in memory as they are edited; the dialog ends with 1 only after a job went.
 class TFormPrint : public QDialog {
   Q_OBJECT
 
  public:
-  // Made once by the main window, whose document and settings it works on.
+  // Made once by the main window, whose printers and dialogs it uses.
   explicit TFormPrint(TFormMain& mainWindow);
 
+  int Execute(TThNoshiManager& document, TThPrintConfig& printConfig, const TThBasicConfig& basicConfig);
+  // The first half of Execute: takes the three and fills the dialog, without showing it.
+  void prepare(TThNoshiManager& document, TThPrintConfig& printConfig, const TThBasicConfig& basicConfig);
+  // The printer the job goes to; empty when the system has none.
+  const QString& currentPrinter() const { return m_currentPrinter; }
+
+ protected:
+  void done(int result) override;
+
  private:
+  QWidget* buildSettings();
+  QWidget* buildCsvControl();
+  QWidget* buildButtons();
+  QWidget* offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, int tag);
+
+  void SetChangeEvents(bool attach);
+  void LoadPrinterList();
+  void LoadControls();
+  void UpdatePreview();
+  void InputAreaChange();
+  void pngBtnPrinterConfigClick();
+  void UpDownAdjustPosClick(int tag, bool up);
+  void pngBtnPageChangeClick(int tag);
+  void pngBtnPrintClick();
+  void pngBtnSavePdfClick();
+  // The job on printer; false, with the user told why, when it did not go through.
+  bool runJob(PrinterDevice& printer, const QString& target);
+  // The 0-based rows to print, or false with the user told when the range is not valid.
+  bool pageRange(int& from, int& to);
+
   TFormMain& m_mainWindow;
+  TThNoshiManager* m_document = nullptr;
+  TThPrintConfig* m_printConfig = nullptr;
+  const TThBasicConfig* m_basicConfig = nullptr;
+  QString m_currentPrinter;
+  std::vector<QMetaObject::Connection> m_changeEvents;
+
+  QComboBox* m_printerList = nullptr;
+  ImageButton* m_printerConfig = nullptr;
+  QSpinBox* m_printNum = nullptr;
+  QLineEdit* m_posLeft = nullptr;
+  QLineEdit* m_posTop = nullptr;
+  QCheckBox* m_containBGImage = nullptr;
+  QWidget* m_csvControl = nullptr;
+  QSpinBox* m_pageFrom = nullptr;
+  QSpinBox* m_pageTo = nullptr;
+  QSpinBox* m_pageNo = nullptr;
+  QLabel* m_pageCount = nullptr;
+  SheetPreview* m_preview = nullptr;
 };

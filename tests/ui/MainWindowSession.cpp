@@ -24,8 +24,8 @@ MainWindowSession::MainWindowSession() {
 MainWindowSession::~MainWindowSession() = default;
 
 TFormMain& MainWindowSession::start() {
-  m_window =
-      std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files, colors);
+  m_window = std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files, colors,
+                                         printers);
   m_window->createDialogs();
   m_window->show();
   if (!QTest::qWaitForWindowExposed(m_window.get())) qFatal("the main window was not shown");
@@ -77,7 +77,8 @@ bool MainWindowSession::whileModal(const std::function<void()>& action,
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       opened = true;
       whileOpen(*dialog);
-      dialog->reject();
+      // A dialog that closed itself keeps the result it closed with.
+      if (dialog->isVisible()) dialog->reject();
     }
   });
   action();

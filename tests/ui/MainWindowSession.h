@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "ScriptedPrinters.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -49,6 +50,7 @@ class MainWindowSession {
   ScriptedMessageBoxes messages;
   ScriptedFileDialogs files;
   ScriptedColorDialogs colors;
+  ScriptedPrinters printers;
 
  private:
   QTemporaryDir m_root;

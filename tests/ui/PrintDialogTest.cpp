@@ -1,0 +1,261 @@
+// The print dialog: its controls, the preview, the job on a printer or into a PDF, and its failures.
+#include "MainWindowSession.h"
+
+#include "model/TThNoshiManager.h"
+#include "model/TThPrintConfig.h"
+#include "platform/Cp932Text.h"
+#include "ui/TFormMain.h"
+#include "ui/TFormPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+class PrintDialogTest : public QObject {
+  Q_OBJECT
+
+  MainWindowSession* m_session = nullptr;
+  TFormPrint* m_dialog = nullptr;
+
+  TFormMain& window() const { return m_session->window(); }
+  TThNoshiManager& document() const { return window().Document(); }
+  TThPrintConfig& config() const { return window().PrintConfig(); }
+  template <typename T>
+  T* control(const char* name) const {
+    T* found = m_dialog->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no control %s", name);
+    return found;
+  }
+  void open() {
+    m_dialog->prepare(document(), config(), window().BasicConfig());
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+  }
+  void click(const char* name) const { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
+  // Puts the document in CSV mode with rows rows, the row at current (0-based) shown.
+  void loadRows(int rows, int current) {
+    std::string csv;
+    for (int row = 1; row <= rows; ++row) csv += "name" + std::to_string(row) + ",title\r\n";
+    QVERIFY(document().CsvManager.LoadCsvFile(m_session->writeCsv(u"rows.csv"_qs, csv)));
+    document().DrawMode = DrawMode::Csv;
+    document().CsvManager.CurrentLine = current;
+  }
+  // The pages of the last job: one plus its page breaks.
+  int pagesOfLastJob() const {
+    const QStringList& log = m_session->printers.JobLogs.constLast();
+    return 1 + static_cast<int>(log.filter(u"newPage"_qs).size());
+  }
+  void saveScreenshot(const QString& name) const {
+    const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
+    if (!folder.isEmpty()) m_dialog->grab().save(folder + u'/' + name);
+  }
+
+ private slots:
+  void init() {
+    m_session = new MainWindowSession;
+    m_session->printers.Names = {u"事務所のプリンター"_qs, u"店頭"_qs};
+    m_session->printers.Default = u"店頭"_qs;
+    m_session->start();
+    m_dialog = window().findChild<TFormPrint*>();
+    QVERIFY(m_dialog != nullptr);
+  }
+
+  void cleanup() {
+    m_dialog->reject();
+    delete m_session;
+  }
+
+  void normalModePrintsOneSheetOnTheDefaultPrinter() {
+    loadRows(3, 1);
+    document().DrawMode = DrawMode::Normal;
+    open();
+    QCOMPARE(m_dialog->windowTitle(), u"印刷プレビュー"_qs);
+    QCOMPARE(m_dialog->minimumSize(), QSize(950, 640));
+    QCOMPARE(control<QWidget>("PanelConfig")->width(), 362);
+    QCOMPARE(control<QWidget>("PanelPreview")->palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(!control<QWidget>("PanelCsvControl")->isVisible());
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭"_qs);
+    QCOMPARE(control<QLineEdit>("EditPrintPosLeft")->text(), u"0"_qs);
+    saveScreenshot(u"print-dialog.png"_qs);
+    click("pngBtnPrint");
+    QCOMPARE(m_dialog->result(), 1);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_session->printers.Opened, QStringList{u"店頭"_qs});
+    QCOMPARE(pagesOfLastJob(), 1);
+    const QStringList& log = m_session->printers.JobLogs.constLast();
+    QVERIFY(log.contains(u"setCopyCount 1"_qs));
+    QVERIFY(log.contains(u"setJobTitle ケルヴァン- 印刷 -"_qs));
+  }
+
+  void csvRangeFieldsAndPages() {
+    loadRows(7, 6);
+    open();
+    QVERIFY(control<QWidget>("PanelCsvControl")->isVisible());
+    QCOMPARE(control<QSpinBox>("SEPageFrom")->value(), 1);
+    QCOMPARE(control<QSpinBox>("SEPageTo")->value(), 7);
+    QCOMPARE(control<QSpinBox>("SEPageNo")->value(), 7);
+    QCOMPARE(control<QLabel>("lblPrintRange_2")->text(), u"7ページ中"_qs);
+    saveScreenshot(u"print-dialog-csv.png"_qs);
+    // A range of rows 2 to 5 in three copies: one job of four pages; the shown row comes back.
+    control<QSpinBox>("SEPageFrom")->setValue(2);
+    control<QSpinBox>("SEPageTo")->setValue(5);
+    control<QSpinBox>("SEPrintNum")->setValue(3);
+    click("pngBtnPrint");
+    QCOMPARE(pagesOfLastJob(), 4);
+    QVERIFY(m_session->printers.JobLogs.constLast().contains(u"setCopyCount 3"_qs));
+    QCOMPARE(document().CsvManager.CurrentLine, 6);
+  }
+
+  void oneRowRangeAndAReversedOne() {
+    loadRows(5, 0);
+    open();
+    control<QSpinBox>("SEPageFrom")->setValue(3);
+    control<QSpinBox>("SEPageTo")->setValue(3);
+    click("pngBtnPrint");
+    QCOMPARE(pagesOfLastJob(), 1);
+    QCOMPARE(m_session->printers.JobImages.constLast().size(), 1);
+    open();
+    control<QSpinBox>("SEPageFrom")->setValue(5);
+    control<QSpinBox>("SEPageTo")->setValue(3);
+    click("pngBtnPrint");
+    QCOMPARE(m_session->messages.Messages.constLast().Text, u"印刷範囲が正しくありません"_qs);
+    QCOMPARE(m_session->printers.Opened.size(), 1);
+    QVERIFY(m_dialog->isVisible());
+  }
+
+  void pageButtonsWrapAround() {
+    loadRows(4, 0);
+    open();
+    click("pngBtnPrevPage");
+    QCOMPARE(control<QSpinBox>("SEPageNo")->value(), 4);
+    QCOMPARE(document().CsvManager.CurrentLine, 3);
+    click("pngBtnNextPage");
+    QCOMPARE(control<QSpinBox>("SEPageNo")->value(), 1);
+    QCOMPARE(document().CsvManager.CurrentLine, 0);
+  }
+
+  void offsetArrowsStepByTwoTenths_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("0.1 up") << u"0.1"_qs << true << u"0.3"_qs;
+    QTest::newRow("empty down") << QString() << false << u"-0.2"_qs;
+    QTest::newRow("-0.2 up") << u"-0.2"_qs << true << u"0.0"_qs;
+    QTest::newRow("two points down") << u"1..2"_qs << false << u"-0.2"_qs;
+    QTest::newRow("0.8 up") << u"0.8"_qs << true << u"1.0"_qs;
+  }
+
+  void offsetArrowsStepByTwoTenths() {
+    QFETCH(QString, text);
+    QFETCH(bool, up);
+    QFETCH(QString, result);
+    open();
+    auto* field = control<QLineEdit>("EditPrintPosLeft");
+    field->setText(text);
+    QTest::mouseClick(control<QWidget>("UpDownLeft")->findChild<QToolButton*>(up ? u"Up"_qs : u"Down"_qs),
+                      Qt::LeftButton);
+    QCOMPARE(field->text(), result);
+    QCOMPARE(config().PrintPosLeft, result.toDouble());
+  }
+
+  void numberFieldsTakeOnlyWhatANumberHas() {
+    open();
+    auto* copies = control<QSpinBox>("SEPrintNum");
+    copies->selectAll();
+    QTest::keyClicks(copies, u"a.2"_qs);
+    QCOMPARE(copies->value(), 2);
+    auto* top = control<QLineEdit>("EditPrintPosTop");
+    top->clear();
+    QTest::keyClicks(top, u"-1x.5"_qs);
+    QCOMPARE(top->text(), u"-1.5"_qs);
+    QCOMPARE(config().PrintPosTop, -1.5);
+  }
+
+  void labelTicksTheBackgroundBox() {
+    open();
+    auto* box = control<QCheckBox>("CBContainBGImage");
+    const bool before = box->isChecked();
+    click("lblContainBGImage");
+    QCOMPARE(box->isChecked(), !before);
+    QCOMPARE(config().ContainBGImage, !before);
+  }
+
+  void withoutPrintersNothingIsSentButAPdfCanBe() {
+    m_session->printers.Names.clear();
+    m_session->printers.Default.clear();
+    open();
+    QVERIFY(!control<QWidget>("pngBtnPrinterConfig")->isEnabled());
+    click("pngBtnPrint");
+    QCOMPARE(m_session->messages.Messages.constLast().Text,
+             u"有効なプリンタードライバーが存在しないため印刷処理を行うことができません"_qs);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_session->printers.Opened.isEmpty());
+    // The same job goes into a PDF file chosen in the save dialog.
+    const QString pdf = m_session->documentsFolder() + u"のし紙.pdf"_qs;
+    m_session->files.Choices = {pdf};
+    click("pngBtnSavePdf");
+    QCOMPARE(m_session->files.Opened.constLast().Filter, u"PDFファイル|*.pdf"_qs);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QCOMPARE(m_dialog->result(), 1);
+  }
+
+  void refusedJobNamesThePrinterAndKeepsTheDialog() {
+    loadRows(3, 2);
+    m_session->printers.RefuseJob = true;
+    open();
+    click("pngBtnPrint");
+    QCOMPARE(m_session->messages.Messages.size(), 1);
+    QVERIFY(m_session->messages.Messages[0].Text.contains(u"店頭"_qs));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(document().CsvManager.CurrentLine, 2);
+  }
+
+  void systemDialogChangesThePrinter() {
+    open();
+    m_session->printers.SetupChoice = u"事務所のプリンター"_qs;
+    click("pngBtnPrinterConfig");
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"事務所のプリンター"_qs);
+    QCOMPARE(SjisToQString(config().PrinterName), u"事務所のプリンター"_qs);
+    QCOMPARE(m_dialog->currentPrinter(), u"事務所のプリンター"_qs);
+  }
+
+  void storedPrinterThatIsGoneLeavesTheCurrentOne() {
+    config().PrinterName = QStringToSjis(u"撤去済み"_qs).Bytes;
+    open();
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭"_qs);
+    QCOMPARE(SjisToQString(config().PrinterName), u"撤去済み"_qs);
+    control<QSpinBox>("SEPrintNum")->setValue(2);
+    QCOMPARE(SjisToQString(config().PrinterName), u"店頭"_qs);
+  }
+
+  void printCommandOfTheMainWindow() {
+    // CSV mode without rows: nothing to print, no dialog.
+    document().DrawMode = DrawMode::Csv;
+    m_session->click("pngBtnPrint");
+    QCOMPARE(m_session->messages.Messages.constLast().Text, u"印刷対象がありません"_qs);
+    // Normal mode with an empty table opens the dialog; cancelling keeps a changed copy count in
+    // memory and writes no print settings.
+    document().DrawMode = DrawMode::Normal;
+    const std::string printDat = window().dataFolder().PrintConfigPath();
+    QVERIFY(MainWindowSession::whileModal([&] { m_session->click("pngBtnPrint"); },
+                                          [&](QDialog&) { control<QSpinBox>("SEPrintNum")->setValue(4); }));
+    QCOMPARE(config().PrintNum, 4);
+    QVERIFY(!QFile::exists(QFile::decodeName(printDat.c_str())));
+    // A job sent writes them.
+    QVERIFY(MainWindowSession::whileModal([&] { m_session->click("pngBtnPrint"); },
+                                          [&](QDialog&) { click("pngBtnPrint"); }));
+    TThPrintConfig saved;
+    QVERIFY(saved.LoadFromFile(printDat));
+    QCOMPARE(saved.PrintNum, 4);
+  }
+};
+
+QTEST_MAIN(PrintDialogTest)
+#include "PrintDialogTest.moc"

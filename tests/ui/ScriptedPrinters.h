@@ -1,0 +1,30 @@
+// Printers for the window tests: named queues whose devices record the pages they are given.
+#pragma once
+
+#include "FakePrinterDevice.h"
+#include "print/PrinterService.h"
+
+#include <QList>
+
+class ScriptedPrinters : public PrinterService {
+ public:
+  QStringList printerNames() override { return Names; }
+  QString defaultPrinter() override { return Default; }
+  // A recording device with the values of a 600 dpi A4 printer; refused when the script says so.
+  std::unique_ptr<PrinterDevice> openPrinter(const QString& name, QSizeF paperSize, QString& error) override;
+  QString setupPrinter(QWidget* parent, const QString& name) override;
+
+  QStringList Names;
+  QString Default;
+  // The printer the system dialog ends on; empty cancels it.
+  QString SetupChoice;
+  // The next device refuses to end its document, as a queue that rejects the job.
+  bool RefuseJob = false;
+  // Every printer opened, with the log of its device once the job is over.
+  QStringList Opened;
+  QList<QStringList> JobLogs;
+  QList<QList<QRectF>> JobImages;
+
+ private:
+  class Recorder;
+};

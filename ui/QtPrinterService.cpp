@@ -1,0 +1,29 @@
+// The system's printers, through the print service, with the system's print dialog.
+#include "ui/QtPrinterService.h"
+
+#include "print/SystemPrinterDevice.h"
+#include "print/SystemPrinters.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+QStringList QtPrinterService::printerNames() { return InstalledPrinterNames(); }
+
+QString QtPrinterService::defaultPrinter() { return DefaultPrinterName(); }
+
+std::unique_ptr<PrinterDevice> QtPrinterService::openPrinter(const QString& name, QSizeF paperSize, QString& error) {
+  auto printer = std::make_unique<SystemPrinterDevice>(name, paperSize);
+  if (!printer->isValid()) {
+    error = printer->errorString();
+    return nullptr;
+  }
+  return printer;
+}
+
+QString QtPrinterService::setupPrinter(QWidget* parent, const QString& name) {
+  QPrinter printer(QPrinterInfo::printerInfo(name));
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return printer.printerName();
+}
