@@ -23,9 +23,9 @@ MainWindowSession::MainWindowSession() {
 
 MainWindowSession::~MainWindowSession() = default;
 
-TFormMain& MainWindowSession::start() {
+TFormMain& MainWindowSession::start(PrinterService* printers) {
   m_window = std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files, colors,
-                                         printers);
+                                         printers != nullptr ? *printers : this->printers);
   m_window->createDialogs();
   m_window->show();
   if (!QTest::qWaitForWindowExposed(m_window.get())) qFatal("the main window was not shown");

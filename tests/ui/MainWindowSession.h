@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class PrinterService;
 class QDialog;
 class TFormMain;
 class TThNoshiManager;
@@ -21,8 +22,8 @@ class MainWindowSession {
   MainWindowSession();
   ~MainWindowSession();
 
-  // Makes the window with its dialogs and shows it.
-  TFormMain& start();
+  // Makes the window with its dialogs and shows it; printers stands in for the scripted printers.
+  TFormMain& start(PrinterService* printers = nullptr);
   TFormMain& window() const { return *m_window; }
 
   QString documentsFolder() const;
