@@ -201,7 +201,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(TitleOf(window.Document()), u"ＡＢ御礼ｶﾞ"_qs);
     QCOMPARE(title->cursorPosition(), title->text().size());
     auto* names = session.find<QPlainTextEdit>("MemoNameList");
+    names->setPlainText(u"山田太郎"_qs);
+    const double oneColumn = window.Document().StringFrames.FindByKind(FrameKind::Name)->Width;
     names->setPlainText(u"山田太郎\n鈴木花子\n佐藤一郎"_qs);
+    // Three lines are three columns side by side in the one Name frame.
+    const double threeColumns = window.Document().StringFrames.FindByKind(FrameKind::Name)->Width;
+    QVERIFY2(threeColumns > 2.5 * oneColumn, qPrintable(u"%1 / %2"_qs.arg(threeColumns).arg(oneColumn)));
     QCOMPARE(window.Document().StringFrames.FindByKind(FrameKind::Name)->Content,
              QStringToSjis(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs).Bytes);
     QCOMPARE(window.Document().StringFrames.Count(), 7);

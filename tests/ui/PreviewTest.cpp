@@ -137,6 +137,36 @@ class PreviewTest : public QObject {
     QCOMPARE(shape()->geometry(), expectedShape(title));
   }
 
+  void dragAtFiftyPixelsPerInch() {
+    // GIVEN a sheet exactly as wide as the preview at 50 pixels per inch, the title at 10 mm
+    const int width = preview()->width();
+    window().Document().PaperConfig.PaperWidth = width / 50.0 * 25.4;
+    window().Document().PaperConfig.PaperHeight = width / 100.0 * 25.4;
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    title.Left = 10;
+    title.Top = 5;
+    title.PositionFixed = true;
+    window().RefreshView(false);
+    QVERIFY(qAbs(fit().PixelsPerInch - 50) < 1e-9);
+    // WHEN it is dragged 10 pixels to the right (10 mm is drawn at pixel 20, 19.69 rounded)
+    const QPoint start = centreOf(title);
+    QTest::mousePress(preview(), Qt::RightButton, {}, start);
+    QTest::mouseMove(preview(), start + QPoint(10, 0));
+    QTest::mouseRelease(preview(), Qt::RightButton, {}, start + QPoint(10, 0));
+    // THEN Left comes back from pixel 30
+    QVERIFY2(qAbs(title.Left - 15.24) < 1e-9, qPrintable(QString::number(title.Left, 'g', 17)));
+    QVERIFY(title.PositionFixed);
+  }
+
+  void clickOnTheBlackBandHitsNothing() {
+    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
+    QVERIFY(shape()->isVisible());
+    QVERIFY(fit().Top > 4);
+    QTest::mouseClick(preview(), Qt::RightButton, {}, QPoint(centreOf(title).x(), static_cast<int>(fit().Top) / 2));
+    QVERIFY(!shape()->isVisible());
+  }
+
   void pressAndReleaseOnOnePixelChangesNothing() {
     TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
     const double left = title.Left;
