@@ -255,7 +255,7 @@ void TFormEditContent::InputAreaChange(QObject* sender) {
       m_mainWindow.ApplyFontNameToAll(frame.FontName);
   }
   // An edit here is as much the user's work as one in the main window, and must not go unsaved.
-  m_mainWindow.MarkModified();
+  m_mainWindow.setModified(true);
   m_mainWindow.RefreshView(false);
 }
 

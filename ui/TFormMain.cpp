@@ -16,8 +16,8 @@
 #include "platform/QtTextMetrics.h"
 #include "render/SheetRenderer.h"
 #include "ui/CommandBar.h"
-#include "ui/ImageButton.h"
 #include "ui/InputPanel.h"
+#include "ui/MainCommands.h"
 #include "ui/PreviewPanel.h"
 #include "ui/TFormConfigBasic.h"
 #include "ui/TFormConfigLayout.h"
@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -70,6 +69,7 @@ TFormMain::TFormMain(const QString& dataFolder, const QString& documentsFolder, 
 }
 
 TFormMain::~TFormMain() {
+  m_commands.reset();
   // The dialogs go first: they work on the objects below.
   for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) delete dialog;
   m_previewPanel->setDocument(nullptr);
@@ -97,9 +97,6 @@ void TFormMain::buildWindow() {
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });
   connect(m_previewPanel, &PreviewPanel::frameMoved, this, &TFormMain::documentEdited);
   connect(m_previewPanel, &PreviewPanel::editRequested, this, &TFormMain::editFrame);
-  connect(&m_inputPanel->printButton(), &ImageButton::clicked, this, &TFormMain::pngBtnPrintClick);
-  auto* print = new QShortcut(QKeySequence::Print, this);
-  connect(print, &QShortcut::activated, this, &TFormMain::pngBtnPrintClick);
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 0, 0);
@@ -187,18 +184,6 @@ void TFormMain::reportUnwritable(const std::string& path, const std::string& rea
           .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), QString::fromStdString(reason)));
 }
 
-void TFormMain::pngBtnPrintClick() {
-  if (m_formPrint == nullptr) return;
-  if (m_document->DrawMode == DrawMode::Csv && m_document->CsvManager.Count() == 0) {
-    m_messages.information(this, ApplicationTitle(), QStringLiteral("印刷対象がありません"));
-    return;
-  }
-  if (m_formPrint->Execute(*m_document, *m_printConfig, *m_basicConfig) == 1 &&
-      !m_printConfig->SaveToFile(m_dataFolder.PrintConfigPath()))
-    reportUnwritable(m_dataFolder.PrintConfigPath(), m_printConfig->LastError());
-  if (m_document->DrawMode == DrawMode::Csv) RefreshView(false);
-}
-
 void TFormMain::createDialogs() {
   m_formEditContent = new TFormEditContent(*this);
   m_formConfigBasic = new TFormConfigBasic(*this);
@@ -206,6 +191,16 @@ void TFormMain::createDialogs() {
   m_formConfigTemplate = new TFormConfigTemplate(*this);
   m_formSelectTemplate = new TFormSelectTemplate(*this);
   m_formPrint = new TFormPrint(*this);
+  // The commands open the dialogs, so they come to life with them.
+  m_commands = std::make_unique<MainCommands>(*this);
+}
+
+void TFormMain::clearSelection() { m_previewPanel->clearSelection(); }
+
+void TFormMain::replaceDocument(std::unique_ptr<TThNoshiManager> document) {
+  m_inputPanel->setDocument(document.get());
+  m_previewPanel->setDocument(document.get());
+  m_document = std::move(document);
 }
 
 void TFormMain::OpenStartupDocument(const QString& path) {

@@ -14,6 +14,7 @@ class ColorDialogs;
 class CommandBar;
 class FontResolver;
 class InputPanel;
+class MainCommands;
 class MessageBoxes;
 class MetafilePainter;
 class PreviewPanel;
@@ -66,8 +67,22 @@ class TFormMain : public QWidget {
   TThTemplateList& Templates() const { return *m_templates; }
   const DataFolder& dataFolder() const { return m_dataFolder; }
   bool Modified() const { return m_modified; }
-  // The document holds changes made outside the main window's own controls.
-  void MarkModified() { m_modified = true; }
+  void setModified(bool modified) { m_modified = modified; }
+  // Forgets the frame selected in the preview, which a new document's frames do not include.
+  void clearSelection();
+  // Takes document in place of the open one, the selection forgotten.
+  void replaceDocument(std::unique_ptr<TThNoshiManager> document);
+  // Tells the user that the file at path could not be read or written, and why.
+  void reportUnreadable(const std::string& path, const std::string& reason);
+  void reportUnwritable(const std::string& path, const std::string& reason);
+
+  CommandBar& commandBar() const { return *m_commandBar; }
+  InputPanel& inputPanel() const { return *m_inputPanel; }
+  TFormConfigBasic& formConfigBasic() const { return *m_formConfigBasic; }
+  TFormConfigLayout& formConfigLayout() const { return *m_formConfigLayout; }
+  TFormConfigTemplate& formConfigTemplate() const { return *m_formConfigTemplate; }
+  TFormSelectTemplate& formSelectTemplate() const { return *m_formSelectTemplate; }
+  TFormPrint& formPrint() const { return *m_formPrint; }
   MessageBoxes& messageBoxes() const { return m_messages; }
   FileDialogs& fileDialogs() const { return m_files; }
   ColorDialogs& colorDialogs() const { return m_colors; }
@@ -90,14 +105,8 @@ class TFormMain : public QWidget {
   void FormCreate(const QString& dataFolder, const QString& documentsFolder);
   void loadStartDocument();
   void loadDefaultDocument();
-  // Tells the user that the file at path could not be read, and why.
-  void reportUnreadable(const std::string& path, const std::string& reason);
   bool FormCloseQuery();
   void documentEdited();
-  // The print command: the print dialog, and the print settings saved after a job went out.
-  void pngBtnPrintClick();
-  // Tells the user that the file at path could not be written, and why.
-  void reportUnwritable(const std::string& path, const std::string& reason);
   // A left click on a frame of the preview: the edit dialog on it.
   void editFrame(TThStringFrame* frame);
 
@@ -130,4 +139,5 @@ class TFormMain : public QWidget {
   TFormConfigTemplate* m_formConfigTemplate = nullptr;
   TFormSelectTemplate* m_formSelectTemplate = nullptr;
   TFormPrint* m_formPrint = nullptr;
+  std::unique_ptr<MainCommands> m_commands;
 };
