@@ -40,8 +40,9 @@ class PrintDialogTest : public QObject {
   // Puts the document in CSV mode with rows rows, the row at current (0-based) shown.
   void loadRows(int rows, int current) {
     std::string csv;
-    for (int row = 1; row <= rows; ++row) csv += "name" + std::to_string(row) + ",title\r\n";
+    for (int row = 1; row <= rows; ++row) csv += "山田太郎" + std::to_string(row) + ",御祝\r\n";
     QVERIFY(document().CsvManager.LoadCsvFile(m_session->writeCsv(u"rows.csv"_qs, csv)));
+    document().CsvManager.SetColumnName(0);
     document().DrawMode = DrawMode::Csv;
     document().CsvManager.CurrentLine = current;
   }
