@@ -10,6 +10,7 @@
 #include "ui/ColorSwatch.h"
 #include "ui/ComboHelpers.h"
 #include "ui/ImageButton.h"
+#include "ui/LineSpaceList.h"
 #include "ui/TFormMain.h"
 #include "ui/VerticalFontNames.h"
 #include "ui/WindowFonts.h"
@@ -168,8 +169,7 @@ void TFormConfigBasic::buildControls() {
   m_lineSpace = new QComboBox;
   m_lineSpace->setObjectName(QStringLiteral("CBLineSpace"));
   // The wider spacings first, then the narrower ones.
-  for (int percent = 0; percent <= 100; percent += 10) m_lineSpace->addItem(QString::number(percent));
-  for (int percent = -100; percent <= -10; percent += 10) m_lineSpace->addItem(QString::number(percent));
+  FillLineSpaceList(*m_lineSpace);
   m_lineSpace->setMaxVisibleItems(21);
   auto* lineSpaceRow = new QHBoxLayout;
   lineSpaceRow->setSpacing(4);

@@ -10,6 +10,7 @@
 #include "ui/ColorSwatch.h"
 #include "ui/ComboHelpers.h"
 #include "ui/Cp932Input.h"
+#include "ui/LineSpaceList.h"
 #include "ui/TFormMain.h"
 #include "ui/VerticalFontNames.h"
 #include "ui/WindowFonts.h"
@@ -114,9 +115,7 @@ void TFormEditContent::buildControls() {
   m_lineSpace = new QComboBox;
   m_lineSpace->setObjectName(QStringLiteral("CBLineSpace"));
   m_lineSpace->setFont(FormFont(LabelPixels));
-  // The wider spacings first, then the narrower ones, as the settings list them.
-  for (int percent = 0; percent <= 100; percent += 10) m_lineSpace->addItem(QString::number(percent));
-  for (int percent = -100; percent <= -10; percent += 10) m_lineSpace->addItem(QString::number(percent));
+  FillLineSpaceList(*m_lineSpace);
   auto* percent = new QLabel(QStringLiteral("%"));
   percent->setFont(FormFont(LabelPixels));
   lineSpaceRow->addWidget(m_lineSpace);

@@ -43,9 +43,7 @@ class ConfigBasicTest : public QObject {
   ScriptedMessageBoxes& messages() const { return m_session->messages; }
   template <typename T>
   T* control(const char* name) const {
-    T* found = m_dialog->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   // The dialog as the settings command shows it, without its modal loop.
   void open() {
@@ -73,12 +71,7 @@ class ConfigBasicTest : public QObject {
     post.Left = -50;
     return post;
   }
-  void saveScreenshot(const QString& name) const {
-    const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    QVERIFY(m_dialog->grab().save(folder + u'/' + name));
-  }
+  void saveScreenshot(const QString& name) const { MainWindowSession::saveScreenshot(*m_dialog, name); }
 
  private slots:
   void init() {

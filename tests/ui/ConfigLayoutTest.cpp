@@ -51,12 +51,7 @@ class ConfigLayoutTest : public QObject {
     name.PositionFixed = true;
     return name;
   }
-  void saveScreenshot(const QString& name) const {
-    const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    QVERIFY(m_dialog->grab().save(folder + u'/' + name));
-  }
+  void saveScreenshot(const QString& name) const { MainWindowSession::saveScreenshot(*m_dialog, name); }
 
  private slots:
   void init() {

@@ -24,9 +24,7 @@ class EditContentTest : public QObject {
   TThStringFrame& frameOf(std::uint8_t kind) const { return *window().Document().StringFrames.FindByKind(kind); }
   template <typename T>
   T* control(const char* name) const {
-    T* found = m_dialog->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   // The dialog shown on frame as a left click shows it, without its modal loop.
   void open(TThStringFrame& frame, std::uint8_t drawMode = DrawMode::Normal) {
@@ -34,10 +32,7 @@ class EditContentTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
-  void saveScreenshot(const QString& name) const {
-    const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
-    if (!folder.isEmpty()) m_dialog->grab().save(folder + u'/' + name);
-  }
+  void saveScreenshot(const QString& name) const { MainWindowSession::saveScreenshot(*m_dialog, name); }
 
  private slots:
   void init() {

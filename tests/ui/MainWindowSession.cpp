@@ -88,9 +88,11 @@ bool MainWindowSession::whileModal(const std::function<void()>& action,
 
 void MainWindowSession::click(const char* objectName) const { QTest::mouseClick(widget(objectName), Qt::LeftButton); }
 
-void MainWindowSession::saveScreenshot(const QString& fileName) const {
+void MainWindowSession::saveScreenshot(const QString& fileName) const { saveScreenshot(*m_window, fileName); }
+
+void MainWindowSession::saveScreenshot(QWidget& widget, const QString& fileName) {
   const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  m_window->grab().save(folder + u'/' + fileName);
+  if (!widget.grab().save(folder + u'/' + fileName)) qWarning("cannot write %s", qPrintable(fileName));
 }

@@ -47,6 +47,15 @@ class MainWindowSession {
   void click(const char* objectName) const;
   // The window as it looks, into the tests' output folder.
   void saveScreenshot(const QString& fileName) const;
+  // Any window or dialog as it looks, into the tests' output folder.
+  static void saveScreenshot(QWidget& widget, const QString& fileName);
+  // The control of that objectName inside parent; a control that is not there ends the test run.
+  template <typename T>
+  static T* childOf(const QObject& parent, const QString& objectName) {
+    T* found = parent.findChild<T*>(objectName);
+    if (found == nullptr) qFatal("no control %s", qPrintable(objectName));
+    return found;
+  }
 
   ScriptedMessageBoxes messages;
   ScriptedFileDialogs files;

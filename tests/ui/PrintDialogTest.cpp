@@ -27,9 +27,7 @@ class PrintDialogTest : public QObject {
   TThPrintConfig& config() const { return window().PrintConfig(); }
   template <typename T>
   T* control(const char* name) const {
-    T* found = m_dialog->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   void open() {
     m_dialog->prepare(document(), config(), window().BasicConfig());
@@ -51,10 +49,7 @@ class PrintDialogTest : public QObject {
     const QStringList& log = m_session->printers.JobLogs.constLast();
     return 1 + static_cast<int>(log.filter(u"newPage"_qs).size());
   }
-  void saveScreenshot(const QString& name) const {
-    const QString folder = qEnvironmentVariable("KELVANE_TEST_OUTPUT");
-    if (!folder.isEmpty()) m_dialog->grab().save(folder + u'/' + name);
-  }
+  void saveScreenshot(const QString& name) const { MainWindowSession::saveScreenshot(*m_dialog, name); }
 
  private slots:
   void init() {
