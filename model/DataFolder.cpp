@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,23 +21,25 @@ bool DataFolder::InstallFactoryFiles(const std::string& factoryFolder, std::stri
     return false;
   }
   const fs::path factory(factoryFolder);
-  // Every step takes an error code: an unreadable folder must report, not throw.
-  for (fs::recursive_directory_iterator entry(factory, failure), end; !failure && entry != end; entry.increment(failure)) {
-    if (!entry->is_regular_file(failure)) continue;
-    const fs::path target = fs::path(m_folder) / entry->path().lexically_relative(factory);
-    if (fs::exists(target, failure)) continue;
-    fs::create_directories(target.parent_path(), failure);
-    std::string data;
-    std::string reason;
-    // Written through a temporary file, so an interrupted first start never leaves half a file.
-    if (!ReadWholeFile(entry->path().string(), data, reason) || !ReplaceFileContents(target.string(), data, reason)) {
-      error = "「" + target.string() + "」を用意できません: " + reason;
-      return false;
-    }
-  }
+  // Only what the program reads from its data folder; the manual and the rest stay with the program.
+  std::vector<fs::path> files{"default.dat", "template_default.dat", "template.dat"};
+  for (fs::directory_iterator entry(factory / "bg", failure), end; !failure && entry != end; entry.increment(failure))
+    if (entry->is_regular_file(failure)) files.push_back(fs::path("bg") / entry->path().filename());
   if (failure) {
     error = "「" + factory.string() + "」を読めません: " + failure.message();
     return false;
+  }
+  for (const fs::path& file : files) {
+    const fs::path source = factory / file;
+    const fs::path target = fs::path(m_folder) / file;
+    if (!fs::exists(source, failure) || fs::exists(target, failure)) continue;
+    std::string data;
+    std::string reason;
+    // Written through a temporary file, so an interrupted first start never leaves half a file.
+    if (!ReadWholeFile(source.string(), data, reason) || !ReplaceFileContents(target.string(), data, reason)) {
+      error = "「" + target.string() + "」を用意できません: " + reason;
+      return false;
+    }
   }
   return true;
 }

@@ -17,7 +17,8 @@ class DataFolder {
   std::string BackGroundFolder() const { return m_folder + "bg/"; }
 
   // Creates the folder with its missing parents, then copies every factory file it lacks from
-  // factoryFolder (bg/, default.dat, template_default.dat, template.dat), as an installer would.
+  // factoryFolder (bg/, default.dat, template_default.dat, template.dat), as an installer would;
+  // whatever else lies there, such as the manual, stays with the program.
   // A file the user already has is never overwritten. error names what could not be copied.
   [[nodiscard]] bool InstallFactoryFiles(const std::string& factoryFolder, std::string& error) const;
 

@@ -314,6 +314,9 @@ TEST_F(TemplateFolderTest, FactoryFilesAreInstalledOnceAndNeverOverwritten) {
   writeFile(path("factory/default.dat"), "the factory document");
   const auto factoryFiles = filesBelow(path("factory"));
   ASSERT_EQ(factoryFiles.size(), 7u);
+  // and the manual, which the program opens where it was installed
+  fs::create_directories(path("factory/manual"));
+  writeFile(path("factory/manual/index.html"), "<html></html>");
 
   // WHEN it is installed into a data folder whose parents do not exist yet
   const DataFolder data(path("home/.local/share/kelvane"));
