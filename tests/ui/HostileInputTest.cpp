@@ -1,0 +1,150 @@
+// Odd and hostile documents and CSV files through the main window: it stays usable and says what
+// is wrong where it can.
+#include "MainWindowSession.h"
+
+#include "model/TThNoshiManager.h"
+#include "platform/Cp932Text.h"
+#include "ui/TFormMain.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using DocumentEdit = std::function<void(TThNoshiManager&)>;
+
+void EveryFrame(TThNoshiManager& document, const std::function<void(TThStringFrame&)>& edit) {
+  for (int i = 0; i < document.StringFrames.Count(); ++i) edit(*document.StringFrames.Items(i));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DocumentEdit)
+
+class HostileInputTest : public QObject {
+  Q_OBJECT
+
+  // The window after the edit: redrawn, painted, typed into, adjusted and painted again.
+  static void useTheWindow(MainWindowSession& session) {
+    TFormMain& window = session.window();
+    window.RefreshView(false);
+    QVERIFY(!window.grab().isNull());
+    MainWindowSession::commitText(session.widget("EditNoshiTitle"), u"御礼"_qs);
+    window.RefreshView(true);
+    window.resize(1100, 780);
+    QVERIFY(!window.grab().isNull());
+    QTest::mouseClick(session.widget("ImgPreview"), Qt::RightButton, {}, QPoint(300, 300));
+  }
+
+ private slots:
+  void oddDocumentsOpenAndDraw_data() {
+    QTest::addColumn<DocumentEdit>("edit");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("no frames") << DocumentEdit([](TThNoshiManager& d) { d.StringFrames.Clear(); });
+    QTest::newRow("only a post frame") << DocumentEdit([](TThNoshiManager& d) {
+      d.StringFrames.Clear();
+      d.StringFrames.Add(std::make_unique<TThStringFrame>(FrameKind::Post));
+    });
+    QTest::newRow("two title frames") << DocumentEdit(
+        [](TThNoshiManager& d) { d.StringFrames.Add(std::make_unique<TThStringFrame>(FrameKind::Title)); });
+    QTest::newRow("frame kind 99") << DocumentEdit(
+        [](TThNoshiManager& d) { d.StringFrames.Add(std::make_unique<TThStringFrame>(99)); });
+    QTest::newRow("layout 9") << DocumentEdit(
+        [](TThNoshiManager& d) { EveryFrame(d, [](auto& f) { f.FontLayout = 9; }); });
+    for (const int size : {0, -5, 100000})
+      QTest::addRow("font size %d", size)
+          << DocumentEdit([size](TThNoshiManager& d) { EveryFrame(d, [size](auto& f) { f.FontSize = size; }); });
+    for (const double value : {nan, infinity, -infinity, 1e300})
+      QTest::addRow("positions %g", value) << DocumentEdit([value](TThNoshiManager& d) {
+        EveryFrame(d, [value](auto& f) {
+          f.Left = f.Top = f.Width = f.Height = value;
+          f.PositionFixed = true;
+        });
+      });
+    QTest::newRow("line space -100000") << DocumentEdit(
+        [](TThNoshiManager& d) { EveryFrame(d, [](auto& f) { f.LineSpace = -100000; }); });
+    QTest::newRow("paper NaN") << DocumentEdit([nan](TThNoshiManager& d) { d.PaperConfig.PaperWidth = nan; });
+    QTest::newRow("paper 0 x 0") << DocumentEdit([](TThNoshiManager& d) {
+      d.PaperConfig.PaperWidth = 0;
+      d.PaperConfig.PaperHeight = 0;
+    });
+    QTest::newRow("huge text") << DocumentEdit([](TThNoshiManager& d) {
+      d.StringFrames.FindByKind(FrameKind::Name)->Content = std::string(200000, 'A') + "\r\n" + std::string(5000, '#');
+    });
+    QTest::newRow("bad shift-jis bytes") << DocumentEdit([](TThNoshiManager& d) {
+      d.StringFrames.FindByKind(FrameKind::Title)->Content = "\x81\xFF\x82\x00\xA0\xFD\x80";
+    });
+    QTest::newRow("csv mode, column 2000000000") << DocumentEdit([](TThNoshiManager& d) {
+      d.DrawMode = DrawMode::Csv;
+      d.CsvManager.SetColumnTitle(2000000000);
+      d.CsvManager.CurrentLine = 123456;
+    });
+  }
+
+  void oddDocumentsOpenAndDraw() {
+    QFETCH(DocumentEdit, edit);
+    MainWindowSession session;
+    session.start();
+    session.window().OpenStartupDocument(session.writeDocument(u"odd.kvd"_qs, edit));
+    useTheWindow(session);
+  }
+
+  void oddCsvFilesAreReadOrRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("10 MB on one line") << QByteArray(10 * 1024 * 1024, 'x');
+    QTest::newRow("100000 empty lines") << QByteArray(100000 * 2, '\n').replace("\n\n", "\r\n");
+    QTest::newRow("a NUL byte inside") << QByteArray("山田,御祝\r\n鈴\0木,御礼\r\n", 24);
+    QTest::newRow("bad shift-jis bytes") << QByteArray("\x81\xFF,\x82\r\n\xFD\xFE,\x80\r\n");
+    QTest::newRow("only quotes") << QByteArray(100000, '"');
+  }
+
+  void oddCsvFilesAreReadOrRefused() {
+    QFETCH(QByteArray, bytes);
+    MainWindowSession session;
+    TFormMain& window = session.start();
+    session.files.Choices = {QFile::decodeName(
+        session.writeCsv(u"odd.csv"_qs, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+            .c_str())};
+    session.click("pngBtnLoadCsvFile");
+    // Either the table took it, or the user heard why and the table is as it was.
+    if (!session.messages.Messages.isEmpty()) QVERIFY(session.messages.Messages[0].Text.contains(u"odd.csv"_qs));
+    session.click("pngBtnChangeDrawModeToCsv");
+    for (const char* button : {"pngBtnNextLine", "pngBtnLastLine", "pngBtnPrevLine"})
+      if (session.widget(button)->isVisible()) session.click(button);
+    useTheWindow(session);
+    QVERIFY(window.isVisible());
+  }
+
+  void hugeBackgroundIsRefusedNotDecoded() {
+    // GIVEN a background whose header claims 30000 x 30000 pixels
+    MainWindowSession session;
+    QFile original(QString::fromStdString(session.dataPath("bg/1.png")));
+    QVERIFY(original.open(QIODevice::ReadWrite));
+    QByteArray png = original.readAll();
+    // The IHDR width and height are the big-endian words at bytes 16 and 20.
+    for (const int offset : {16, 20}) {
+      png[offset] = 0;
+      png[offset + 1] = 0;
+      png[offset + 2] = char(0x75);
+      png[offset + 3] = char(0x30);
+    }
+    original.seek(0);
+    original.write(png);
+    original.close();
+    // WHEN the window starts THEN it tells about the file and goes on
+    TFormMain& window = session.start();
+    QCOMPARE(session.messages.Messages.size(), 1);
+    QVERIFY(session.messages.Messages[0].Text.contains(u"1.png"_qs));
+    useTheWindow(session);
+    QVERIFY(window.isVisible());
+  }
+};
+
+QTEST_MAIN(HostileInputTest)
+#include "HostileInputTest.moc"
