@@ -3,12 +3,19 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 constexpr double MmPerInch = 25.4;
 }
 
 std::int64_t RoundHalfEven(double value) {
+  // A damaged file may hold any double: NaN counts as 0 and the rest is held to what an int64
+  // can take (2^63 is the first double beyond it).
+  if (std::isnan(value)) return 0;
+  constexpr double Limit = 9223372036854775808.0;
+  if (value >= Limit) return std::numeric_limits<std::int64_t>::max();
+  if (value < -Limit) return std::numeric_limits<std::int64_t>::min();
   // nearbyint follows the default rounding mode, which is to nearest with ties to even.
   return static_cast<std::int64_t>(std::nearbyint(value));
 }

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Rounds to the nearest integer, a half going to the even neighbour (2.5 → 2, 3.5 → 4).
+// Rounds to the nearest integer, a half going to the even neighbour (2.5 → 2, 3.5 → 4); NaN gives
+// 0 and values beyond the int64 range its nearest end.
 std::int64_t RoundHalfEven(double value);
 
 double MmToInch(double mm);
@@ -16,8 +17,14 @@ double Percentage(double percent, double base);
 
 // The drawing surface of a sheet has 100 units per inch.
 inline constexpr double SheetUnitsPerInch = 100;
-// mm as whole sheet units, and sheet units as mm.
-inline std::int64_t MmToSheetUnits(double mm) { return MmToPixel(SheetUnitsPerInch, mm); }
+// Sheet geometry never reaches beyond this many units (1 km) either way, so that the sums and
+// casts of a damaged document's positions stay within int.
+inline constexpr std::int64_t SheetUnitLimit = 100'000'000;
+// mm as whole sheet units, held within SheetUnitLimit, and sheet units as mm.
+inline std::int64_t MmToSheetUnits(double mm) {
+  const std::int64_t units = MmToPixel(SheetUnitsPerInch, mm);
+  return units < -SheetUnitLimit ? -SheetUnitLimit : units > SheetUnitLimit ? SheetUnitLimit : units;
+}
 inline double SheetUnitsToMm(std::int64_t units) { return PixelToMm(units, SheetUnitsPerInch); }
 
 struct BoxSize {

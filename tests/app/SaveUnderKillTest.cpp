@@ -18,6 +18,7 @@ class SaveUnderKillTest : public QObject {
     const std::string targetPath = QFile::encodeName(target).toStdString();
     QRandomGenerator random(20261212);
     int killedWhileSaving = 0;
+    bool written = false;
     for (int round = 0; round < 200; ++round) {
       // GIVEN the saver running for a random moment, the first rounds before it wrote anything
       QProcess saver;
@@ -30,9 +31,10 @@ class SaveUnderKillTest : public QObject {
       if (saver.exitStatus() == QProcess::CrashExit) ++killedWhileSaving;
       // THEN whatever is there is one of the two versions whole, and once written it never goes
       if (!QFile::exists(target)) {
-        QVERIFY2(round < 5, "the document disappeared");
+        QVERIFY2(!written, "the document disappeared");
         continue;
       }
+      written = true;
       TThNoshiManager document;
       QVERIFY2(document.LoadFromFile(targetPath), document.LastError().c_str());
       const std::size_t length = document.StringFrames.Items(0)->Content.size();

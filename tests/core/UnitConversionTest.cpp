@@ -5,6 +5,22 @@
 
 #include <limits>
 
+TEST(RoundHalfEven, DamagedValuesStayInRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t least = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(RoundHalfEven(nan), 0);
+  EXPECT_EQ(RoundHalfEven(infinity), most);
+  EXPECT_EQ(RoundHalfEven(-infinity), least);
+  EXPECT_EQ(RoundHalfEven(1e300), most);
+  EXPECT_EQ(RoundHalfEven(-9223372036854775808.0), least);
+  EXPECT_EQ(MmToPixel(600, nan), 0);
+  EXPECT_EQ(MmToSheetUnits(infinity), SheetUnitLimit);
+  EXPECT_EQ(MmToSheetUnits(-1e200), -SheetUnitLimit);
+  EXPECT_EQ(MmToSheetUnits(25.4), 100);
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value;
