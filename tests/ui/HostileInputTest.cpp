@@ -2,12 +2,15 @@
 // is wrong where it can.
 #include "MainWindowSession.h"
 
+#include "model/TThBackGroundImageList.h"
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
 #include "ui/TFormMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -119,6 +122,48 @@ class HostileInputTest : public QObject {
       if (session.widget(button)->isVisible()) session.click(button);
     useTheWindow(session);
     QVERIFY(window.isVisible());
+  }
+
+  void dataFolderWithJapaneseAndSpacesWorks() {
+    // GIVEN data and documents folders below a path with Japanese characters and spaces
+    MainWindowSession session(u"ケルヴァン データ 置き場-XXXXXX"_qs);
+    TFormMain& window = session.start();
+    QVERIFY(session.messages.Messages.isEmpty());
+    QCOMPARE(window.BackGroundImages().Count(), 11);
+    // WHEN a document is saved there and opened again
+    MainWindowSession::commitText(session.widget("EditNoshiTitle"), u"様"_qs);
+    const QString path = session.documentsFolder() + u"お客 様.kvd"_qs;
+    session.files.Choices = {path};
+    session.click("pngBtnSave");
+    session.messages.Answers = {true};
+    session.files.Choices = {path};
+    session.click("pngBtnOpen");
+    // THEN it is the same sheet, and nothing went wrong on the way
+    QCOMPARE(session.messages.Messages.size(), 1);
+    QCOMPARE(session.messages.Messages[0].Text, u"保存しました"_qs);
+    QCOMPARE(SjisToQString(window.Document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
+  }
+
+  void unusableDataFolderIsReportedAndTheWindowWorks() {
+    // GIVEN a data folder that is a file, so that nothing can be read from it or written to it
+    MainWindowSession session;
+    const QString data = QString::fromStdString(session.dataPath(""));
+    QVERIFY(QDir(data).removeRecursively());
+    QFile blocker(data.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // WHEN the window starts THEN it says what it could not read, and works with an A4 sheet
+    TFormMain& window = session.start();
+    QVERIFY(!session.messages.Messages.isEmpty());
+    QVERIFY(session.messages.Messages[0].Text.contains(u"default.dat"_qs));
+    useTheWindow(session);
+    QVERIFY(window.isVisible());
+    // AND a command that writes into it names the file it could not write
+    session.messages.Messages.clear();
+    session.messages.Answers = {true};
+    MainWindowSession::childOf<QPushButton>(window, u"BtnSaveDebugFile"_qs)->click();
+    QVERIFY(!session.messages.Messages.isEmpty());
+    QVERIFY(session.messages.Messages[0].Text.contains(u"保存できませんでした"_qs));
   }
 
   void hugeBackgroundIsRefusedNotDecoded() {

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-MainWindowSession::MainWindowSession() {
+MainWindowSession::MainWindowSession(const QString& rootName) : m_root(QDir::tempPath() + u'/' + rootName) {
   std::string error;
   if (!DataFolder(dataPath("")).InstallFactoryFiles(KELVANE_FACTORY_DIR "/", error))
     qFatal("factory files: %s", error.c_str());

@@ -19,7 +19,8 @@ class TThNoshiManager;
 class MainWindowSession {
  public:
   // A data folder filled with the factory files, and a documents folder, both empty of settings.
-  MainWindowSession();
+  // rootName: the name of the folder that holds both, with XXXXXX where it is made unique.
+  explicit MainWindowSession(const QString& rootName = QStringLiteral("kelvane-XXXXXX"));
   ~MainWindowSession();
 
   // Makes the window with its dialogs and shows it; printers stands in for the scripted printers.
