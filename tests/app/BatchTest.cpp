@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 struct Run {
@@ -173,6 +175,46 @@ class BatchTest : public QObject {
     QCOMPARE(run.status, status);
     QVERIFY2(QString::fromUtf8(run.errors).contains(message), run.errors.constData());
     QVERIFY(!QFile::exists(pdf));
+  }
+
+  void oddDocumentsAreDrawnWithoutHarm_data() {
+    QTest::addColumn<int>("oddity");
+    QTest::newRow("no frames") << 0;
+    QTest::newRow("positions NaN") << 1;
+    QTest::newRow("positions infinite") << 2;
+    QTest::newRow("font size 100000, layout 9") << 3;
+    QTest::newRow("draw mode 7") << 4;
+    QTest::newRow("paper 0 x 0") << 5;
+  }
+
+  void oddDocumentsAreDrawnWithoutHarm() {
+    QFETCH(int, oddity);
+    // GIVEN the factory document made odd the way a damaged or foreign file may be
+    TThNoshiManager document;
+    QVERIFY(document.LoadFromFile(QFile::encodeName(FactoryDocument()).toStdString()));
+    for (int i = 0; i < document.StringFrames.Count(); ++i) {
+      TThStringFrame& frame = *document.StringFrames.Items(i);
+      if (oddity == 1) frame.Left = frame.Top = frame.Width = std::numeric_limits<double>::quiet_NaN();
+      if (oddity == 2) frame.Left = frame.Height = std::numeric_limits<double>::infinity();
+      if (oddity == 3) {
+        frame.FontSize = 100000;
+        frame.FontLayout = 9;
+      }
+      frame.PositionFixed = true;
+    }
+    if (oddity == 0) document.StringFrames.Clear();
+    if (oddity == 4) document.DrawMode = 7;
+    if (oddity == 5) document.PaperConfig.PaperWidth = document.PaperConfig.PaperHeight = 0;
+    const QString path = m_folder.filePath(u"odd.kvd"_qs);
+    QVERIFY(document.SaveToFile(QFile::encodeName(path).toStdString()));
+    // WHEN every command reads or draws it THEN each ends with a status of its own, never a crash
+    for (const QStringList& command : {QStringList{u"info"_qs, path, u"--layout"_qs},
+                                       QStringList{u"png"_qs, path, u"-o"_qs, m_folder.filePath(u"odd.png"_qs)},
+                                       QStringList{u"pdf"_qs, path, u"-o"_qs, m_folder.filePath(u"odd.pdf"_qs)}}) {
+      const Run run = Batch(command + DataDir());
+      QVERIFY2(run.status == 0 || run.status == 1, qPrintable(command.join(u' ') + u": "_qs + run.errors));
+      if (run.status == 1) QVERIFY(!run.errors.isEmpty());
+    }
   }
 
   void damagedDocumentIsRefused() {
