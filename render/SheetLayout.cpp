@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int MaxFitPercentage = 40;
+constexpr std::int64_t MinFitStart = -1000;
+constexpr std::int64_t MaxFitStart = 100000;
 constexpr double SideFramePercentage = 40;
 constexpr double SectionMarginPercentage = 5;
 constexpr double NameGapPercentage = 1;
@@ -45,7 +47,8 @@ std::int64_t FitFrameHeight(const TThNoshiManager& document, const TThStringFram
   }
   const std::int64_t need = ColumnHeight(metrics, font, widest);
   const double sheetHeight = document.PaperConfig.PaperHeight;
-  for (int percentage = startPercentage; percentage <= MaxFitPercentage; ++percentage) {
+  for (int percentage = static_cast<int>(std::max<std::int64_t>(startPercentage, MinFitStart));
+       percentage <= MaxFitPercentage; ++percentage) {
     const std::int64_t height = MmToSheetUnits(Percentage(percentage, sheetHeight));
     if (height > need) return height;
   }
@@ -61,7 +64,10 @@ void SizeFrames(TThNoshiManager& document, TextMetrics& metrics) {
   EnsureAllFrameKinds(document);
   const TThNoshiLayout& layout = document.Layout;
   const double sheetHeight = document.PaperConfig.PaperHeight;
-  const int start = 50 - layout.CenterMarginPercentage - layout.UpDownMarginPercentage;
+  // A damaged layout may hold any percentages: the start is reckoned without overflow and held
+  // where the search for a fitting height stays a few hundred steps at most.
+  const int start = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{50} - layout.CenterMarginPercentage - layout.UpDownMarginPercentage, MinFitStart, MaxFitStart));
 
   TThStringFrame& title = Frame(document, FrameKind::Title);
   title.Width = FrameWidthMm(title, metrics);

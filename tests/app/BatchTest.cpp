@@ -24,7 +24,9 @@ struct Run {
 Run Batch(const QStringList& arguments) {
   QProcess process;
   process.start(QStringLiteral(KELVANE_BATCH), arguments);
-  process.waitForFinished(60000);
+  // A command that has not ended in 20 s hangs: the test fails rather than waits.
+  if (!process.waitForFinished(20000)) process.kill();
+  process.waitForFinished();
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
           process.readAllStandardError()};
 }
@@ -215,6 +217,15 @@ class BatchTest : public QObject {
       QVERIFY2(run.status == 0 || run.status == 1, qPrintable(command.join(u' ') + u": "_qs + run.errors));
       if (run.status == 1) QVERIFY(!run.errors.isEmpty());
     }
+  }
+
+  void hugeLayoutPercentagesAreSizedAtOnce() {
+    // Found by fuzzing: margins of a billion percent once sent the height search through a billion
+    // steps, and their sum overflowed.
+    const Run run = Batch({u"info"_qs, QStringLiteral(KELVANE_TEST_DATA "/huge-layout-percentages.kvd"), u"--layout"_qs,
+                           u"--data-dir"_qs, m_folder.filePath(u"none"_qs)});
+    QCOMPARE(run.status, 0);
+    QVERIFY(QJsonDocument::fromJson(run.output).object().contains(u"frames"_qs));
   }
 
   void damagedDocumentIsRefused() {
