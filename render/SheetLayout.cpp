@@ -118,7 +118,7 @@ void PlaceFrames(TThNoshiManager& document, bool adjust) {
   double nameTop = h / 2 + margin;
   if (post.Content.empty()) {
     if (layout.CenterMarginPercentage != SectionMarginPercentage) {
-      nameTop = Percentage(layout.CenterMarginPercentage + 50, h);
+      nameTop = Percentage(layout.CenterMarginPercentage + 50.0, h);
       if (nameTop + name.Height > margin + sideHeight + h / 2) nameTop = margin + sideHeight + h / 2 - name.Height;
     }
   } else {

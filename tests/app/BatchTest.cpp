@@ -219,11 +219,18 @@ class BatchTest : public QObject {
     }
   }
 
-  void hugeLayoutPercentagesAreSizedAtOnce() {
+  void hugeLayoutPercentagesAreSizedAtOnce_data() {
+    QTest::addColumn<QString>("file");
     // Found by fuzzing: margins of a billion percent once sent the height search through a billion
-    // steps, and their sum overflowed.
-    const Run run = Batch({u"info"_qs, QStringLiteral(KELVANE_TEST_DATA "/huge-layout-percentages.kvd"), u"--layout"_qs,
-                           u"--data-dir"_qs, m_folder.filePath(u"none"_qs)});
+    // steps, and sums of them overflowed.
+    QTest::newRow("billion percent margins") << u"huge-layout-percentages.kvd"_qs;
+    QTest::newRow("centre margin at the int limit") << u"huge-center-margin.kvd"_qs;
+  }
+
+  void hugeLayoutPercentagesAreSizedAtOnce() {
+    QFETCH(QString, file);
+    const Run run = Batch({u"info"_qs, QStringLiteral(KELVANE_TEST_DATA "/") + file, u"--layout"_qs, u"--data-dir"_qs,
+                           m_folder.filePath(u"none"_qs)});
     QCOMPARE(run.status, 0);
     QVERIFY(QJsonDocument::fromJson(run.output).object().contains(u"frames"_qs));
   }
