@@ -394,9 +394,11 @@ void TFormPrint::pngBtnPageChangeClick(int tag) {
   if (tag == 1) line = line - 1 < 0 ? rows - 1 : line - 1;
   if (tag == 2) line = line + 1 >= rows ? 0 : line + 1;
   m_document->CsvManager.CurrentLine = line;
-  m_pageNo->setValue(line + 1);
-  // Setting the field to the value it holds fires nothing; the preview still follows the row.
-  UpdatePreview();
+  // A new value fires InputAreaChange, which redraws; the value it holds already fires nothing.
+  if (m_pageNo->value() == line + 1)
+    UpdatePreview();
+  else
+    m_pageNo->setValue(line + 1);
 }
 
 bool TFormPrint::pageRange(int& from, int& to) {
@@ -409,10 +411,7 @@ bool TFormPrint::pageRange(int& from, int& to) {
   return false;
 }
 
-bool TFormPrint::runJob(PrinterDevice& printer, const QString& target) {
-  int from = 0;
-  int to = 0;
-  if (!pageRange(from, to)) return false;
+bool TFormPrint::runJob(PrinterDevice& printer, const QString& target, int from, int to) {
   PrintJob job(*m_document, *m_basicConfig, *m_printConfig, m_mainWindow.textMetrics(), m_mainWindow.metafilePainter());
   const PrintJobResult result = job.print(printer, from, to);
   if (!result.Success) {
@@ -444,7 +443,7 @@ void TFormPrint::pngBtnPrintClick() {
                          QStringLiteral("「%1」に印刷できませんでした。\n%2").arg(m_currentPrinter, error));
     return;
   }
-  if (runJob(*printer, m_currentPrinter)) accept();
+  if (runJob(*printer, m_currentPrinter, from, to)) accept();
 }
 
 void TFormPrint::pngBtnSavePdfClick() {
@@ -458,5 +457,5 @@ void TFormPrint::pngBtnSavePdfClick() {
       {folder, QStringLiteral("PDFファイル|*.pdf"), QStringLiteral("pdf"), folder + QStringLiteral("のし紙.pdf")});
   if (path.isEmpty()) return;
   PdfPrinterDevice pdf(path, QSizeF(m_document->PaperConfig.PaperWidth, m_document->PaperConfig.PaperHeight));
-  if (runJob(pdf, path)) accept();
+  if (runJob(pdf, path, from, to)) accept();
 }
