@@ -4,6 +4,7 @@
 #include "model/StreamWriter.h"
 #include "model/TThNoshiManager.h"
 
+#include "FileSizeLimit.h"
 #include "SjisLiteral.h"
 #include "TestFiles.h"
 

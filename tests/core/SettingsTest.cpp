@@ -2,6 +2,7 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThPrintConfig.h"
 
+#include "FileSizeLimit.h"
 #include "SjisLiteral.h"
 #include "TestFiles.h"
 

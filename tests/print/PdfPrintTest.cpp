@@ -1,4 +1,5 @@
 // Printing into PDF files: pages, paper, texts, one stored background, offsets, and no stray files.
+#include "FileSizeLimit.h"
 #include "PrintTestSheet.h"
 #include "SjisLiteral.h"
 #include "TestFiles.h"

@@ -1,5 +1,7 @@
 // Odd and hostile documents and CSV files through the main window: it stays usable and says what
 // is wrong where it can.
+#include "FilePermissionsEnforced.h"
+#include "FileSizeLimit.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBackGroundImageList.h"
@@ -7,7 +9,10 @@
 #include "platform/Cp932Text.h"
 #include "ui/TFormMain.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +21,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -25,9 +32,29 @@ void EveryFrame(TThNoshiManager& document, const std::function<void(TThStringFra
   for (int i = 0; i < document.StringFrames.Count(); ++i) edit(*document.StringFrames.Items(i));
 }
 
+enum class SaveFault { FullDisk, ReadOnlyFolders };
+
+// Every file below folder with its bytes, so that a stray or changed file shows up in a comparison.
+std::map<QString, QByteArray> FilesBelow(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (entries.hasNext()) {
+    QFile file(entries.next());
+    files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+  }
+  return files;
+}
+
+void SetFoldersWritable(const QStringList& folders, bool writable) {
+  const QFile::Permissions readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+  for (const QString& folder : folders)
+    QVERIFY(QFile::setPermissions(folder, writable ? readable | QFile::WriteOwner : readable));
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(DocumentEdit)
+Q_DECLARE_METATYPE(SaveFault)
 
 class HostileInputTest : public QObject {
   Q_OBJECT
@@ -164,6 +191,80 @@ class HostileInputTest : public QObject {
     MainWindowSession::childOf<QPushButton>(window, u"BtnSaveDebugFile"_qs)->click();
     QVERIFY(!session.messages.Messages.isEmpty());
     QVERIFY(session.messages.Messages[0].Text.contains(u"保存できませんでした"_qs));
+  }
+
+  void failedSavesKeepEveryFileAndNameIt_data() {
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("full disk") << SaveFault::FullDisk;
+    QTest::newRow("read-only folders") << SaveFault::ReadOnlyFolders;
+  }
+
+  void failedSavesKeepEveryFileAndNameIt() {
+    QFETCH(SaveFault, fault);
+    // GIVEN a saved document and every settings file written once
+    MainWindowSession session;
+    const QString document = session.writeDocument(u"お客様.kvd"_qs, [](TThNoshiManager&) {});
+    session.printers.Names = {u"店頭"_qs};
+    TFormMain& window = session.start();
+    session.messages.Answers = {true};
+    MainWindowSession::childOf<QPushButton>(window, u"BtnSaveDebugFile"_qs)->click();
+    QVERIFY(session.messages.Messages.isEmpty());
+    const QString data = QString::fromStdString(session.dataPath(""));
+    const QStringList folders = {data, data + u"bg"_qs, session.documentsFolder()};
+    const auto before = FilesBelow(data);
+    const auto documentsBefore = FilesBelow(session.documentsFolder());
+    // WHEN every command that writes a file runs while writing is impossible
+    std::optional<FileSizeLimit> fullDisk;
+    std::optional<FilePermissionsEnforced> asAnyUser;
+    if (fault == SaveFault::FullDisk) {
+      fullDisk.emplace(1);
+      QVERIFY(fullDisk->active());
+    } else {
+      asAnyUser.emplace();
+      SetFoldersWritable(folders, false);
+    }
+    MainWindowSession::commitText(session.widget("EditNoshiTitle"), u"御礼"_qs);
+    session.files.Choices = {document};
+    session.click("pngBtnSave");
+    QVERIFY(MainWindowSession::whileModal(
+        [&] { session.click("pngBtnConfigBasic"); },
+        [](QDialog& dialog) { MainWindowSession::childOf<QCheckBox>(dialog, u"CBUseConvertHan2Zen"_qs)->click(); }));
+    QVERIFY(MainWindowSession::whileModal([&] { session.click("pngBtnConfigNoshiTemplate"); }, [](QDialog&) {}));
+    QVERIFY(MainWindowSession::whileModal(
+        [&] { session.click("pngBtnPrint"); },
+        [](QDialog& dialog) {
+          QTest::mouseClick(MainWindowSession::childOf<QWidget>(dialog, u"pngBtnPrint"_qs), Qt::LeftButton);
+        }));
+    QCOMPARE(session.printers.JobLogs.size(), 1);
+    session.messages.Answers = {true};
+    MainWindowSession::childOf<QPushButton>(window, u"BtnSaveDebugFile"_qs)->click();
+    useTheWindow(session);
+    if (fault == SaveFault::ReadOnlyFolders) SetFoldersWritable(folders, true);
+    asAnyUser.reset();
+    fullDisk.reset();
+    // THEN each failure named its file, the document is still unsaved, and no file changed or appeared
+    const QStringList named = {u"お客様.kvd"_qs,  u"basic.dat"_qs, u"template.dat"_qs, u"print.dat"_qs,
+                               u"default.dat"_qs, u"basic.dat"_qs, u"print.dat"_qs};
+    QCOMPARE(session.messages.Messages.size(), named.size());
+    for (qsizetype i = 0; i < named.size(); ++i) {
+      const QString& text = session.messages.Messages[i].Text;
+      QVERIFY2(text.contains(named[i]) && text.contains(u"保存できませんでした"_qs), qPrintable(text));
+    }
+    QVERIFY(window.Modified());
+    QVERIFY(FilesBelow(data) == before);
+    QVERIFY(FilesBelow(session.documentsFolder()) == documentsBefore);
+  }
+
+  void missingBackgroundFolderLeavesAWorkingWindow() {
+    // GIVEN a data folder whose bg folder is gone
+    MainWindowSession session;
+    QVERIFY(QDir(QString::fromStdString(session.dataPath("bg"))).removeRecursively());
+    // WHEN the window starts THEN the sheet is drawn without a background and the window works
+    TFormMain& window = session.start();
+    QCOMPARE(window.BackGroundImages().Count(), 0);
+    useTheWindow(session);
+    session.click("pngBtnChangeBGImage");
+    QVERIFY(window.isVisible());
   }
 
   void hugeBackgroundIsRefusedNotDecoded() {
