@@ -1,4 +1,5 @@
 // The desktop program: one instance, the main window on the data folder, an optional document.
+#include "FirstPaintProbe.h"
 #include "model/DataFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ProgramFolders.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.OpenStartupDocument(arguments.at(1));
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
+  if (qEnvironmentVariableIsSet("KELVANE_QUIT_AFTER_FIRST_PAINT"))
+    new FirstPaintProbe(*window.findChild<QWidget*>(QStringLiteral("ImgPreview")));
   window.show();
   return application.exec();
 }

@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 // Six short Japanese fields a row, as a list of gift recipients has them.

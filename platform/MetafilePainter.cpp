@@ -81,6 +81,7 @@ void MetafilePainter::drawPicture(QPainter& painter, const StretchPictureCommand
     m_pictureSource = command.Image;
     m_picture = QImage(m_pictureSource->Pixels.data(), m_pictureSource->Width, m_pictureSource->Height,
                        m_pictureSource->Width * 4, QImage::Format_RGBA8888);
+    m_scalingSource = QImage();
     m_scaledPicture = QImage();
   }
   if (painter.paintEngine()->type() == QPaintEngine::Raster && sheetToLogical.type() <= QTransform::TxScale) {
@@ -99,8 +100,8 @@ void MetafilePainter::drawScaledPicture(QPainter& painter, const QRectF& logical
       QPoint(qRound(logicalRect.right() * m_pixelRatio) - 1, qRound(logicalRect.bottom() * m_pixelRatio) - 1));
   if (device.isEmpty()) return;
   if (m_scaledPicture.size() != device.size()) {
-    m_scaledPicture = m_picture.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (m_scalingSource.isNull()) m_scalingSource = m_picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_scaledPicture = m_scalingSource.scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   m_scaledPicture.setDevicePixelRatio(m_pixelRatio);
   painter.resetTransform();

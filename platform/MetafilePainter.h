@@ -53,6 +53,8 @@ class MetafilePainter {
   // and a PDF stores it once; the shared pixels stay alive while it is kept.
   std::shared_ptr<const RasterImage> m_pictureSource;
   QImage m_picture;
+  // m_picture in the form the smooth scaling works in, made once, so no resize converts it again.
+  QImage m_scalingSource;
   QImage m_scaledPicture;   // m_picture at the device size it was last drawn at
   double m_pixelRatio = 1;  // device pixels per logical pixel of the painter being drawn on
 };

@@ -134,21 +134,26 @@ void ImageButton::paintEvent(QPaintEvent*) {
                    fonts.elidedText(text(), Qt::ElideRight, placement.label.width()));
 }
 
-void ImageButton::paintIcon(QPainter& painter, const QRectF& box) const {
-  if (isEnabled()) {
-    ButtonArt::paintIcon(painter, m_icon, box, kInk);
-    return;
-  }
-  // The accents are coloured, so a disabled icon is drawn apart and greyed as a whole.
+void ImageButton::paintIcon(QPainter& painter, const QRectF& box) {
+  painter.drawImage(box.topLeft(), iconImage(box.size(), isEnabled()));
+}
+
+const QImage& ImageButton::iconImage(QSizeF size, bool enabled) {
   const qreal ratio = devicePixelRatioF();
-  QImage image((box.size() * ratio).toSize(), QImage::Format_ARGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  QPainter iconPainter(&image);
-  ButtonArt::paintIcon(iconPainter, m_icon, QRectF(QPointF(0, 0), box.size()), kDisabledInk);
+  const QSize pixels = (size * ratio).toSize();
+  if (m_iconImage.size() == pixels && m_iconImage.devicePixelRatio() == ratio && m_iconImageEnabled == enabled)
+    return m_iconImage;
+  m_iconImage = QImage(pixels, QImage::Format_ARGB32);
+  m_iconImage.setDevicePixelRatio(ratio);
+  m_iconImage.fill(Qt::transparent);
+  m_iconImageEnabled = enabled;
+  QPainter iconPainter(&m_iconImage);
+  iconPainter.setRenderHint(QPainter::Antialiasing);
+  ButtonArt::paintIcon(iconPainter, m_icon, QRectF(QPointF(0, 0), size), enabled ? kInk : kDisabledInk);
   iconPainter.end();
-  greyOut(image);
-  painter.drawImage(box.topLeft(), image);
+  // The accents are coloured, so a disabled icon is greyed as a whole.
+  if (!enabled) greyOut(m_iconImage);
+  return m_iconImage;
 }
 
 void ImageButton::enterEvent(QEnterEvent* event) {

@@ -4,6 +4,7 @@
 #include "ui/ButtonArt.h"
 
 #include <QAbstractButton>
+#include <QImage>
 
 // A frameless button showing a drawn icon with a label, lit by a soft panel on hover and when pressed.
 class ImageButton : public QAbstractButton {
@@ -25,9 +26,14 @@ class ImageButton : public QAbstractButton {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void paintIcon(QPainter& painter, const QRectF& box) const;
+  void paintIcon(QPainter& painter, const QRectF& box);
+  // The icon drawn at this size and in this state; drawn again only when either changes.
+  const QImage& iconImage(QSizeF size, bool enabled);
 
   ButtonIcon m_icon;
   Shape m_shape;
   bool m_hovered = false;
+  // A whole window is repainted on every step of a resize, so each button keeps its icon drawn.
+  QImage m_iconImage;
+  bool m_iconImageEnabled = false;
 };
