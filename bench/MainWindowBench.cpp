@@ -61,6 +61,9 @@ void dragFrameStep(benchmark::State& state) {
   QWidget& preview = bench.control("ImgPreview");
   const QPoint start = TitleCentre(bench);
   QTest::mousePress(&preview, Qt::RightButton, {}, start);
+  const QWidget& shape = bench.control("ShapeStringFrame");
+  if (!shape.isVisible()) state.SkipWithError("no frame was picked up");
+  const QPoint shapeStart = shape.pos();
   EventTimes times;
   int step = 0;
   for (auto _ : state) {
@@ -71,6 +74,7 @@ void dragFrameStep(benchmark::State& state) {
     });
     ++step;
   }
+  if (step > 1 && shape.pos() == shapeStart) state.SkipWithError("the frame did not follow the mouse");
   QTest::mouseRelease(&preview, Qt::RightButton, {}, start);
   times.report(state);
 }
