@@ -126,16 +126,12 @@ void ImageButton::paintEvent(QPaintEvent*) {
   const Metrics metrics = metricsFor(m_shape, labelled);
   const QFontMetrics fonts = fontMetrics();
   const Placement placement = place(m_shape, metrics, rect(), fonts.height(), labelled);
-  paintIcon(painter, placement.icon);
+  painter.drawImage(placement.icon.topLeft(), iconImage(placement.icon.size(), enabled));
   if (!labelled) return;
   painter.setPen(enabled ? kInk : kDisabledInk);
   painter.setFont(font());
   painter.drawText(placement.label, placement.alignment,
                    fonts.elidedText(text(), Qt::ElideRight, placement.label.width()));
-}
-
-void ImageButton::paintIcon(QPainter& painter, const QRectF& box) {
-  painter.drawImage(box.topLeft(), iconImage(box.size(), isEnabled()));
 }
 
 const QImage& ImageButton::iconImage(QSizeF size, bool enabled) {

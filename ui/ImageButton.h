@@ -26,7 +26,6 @@ class ImageButton : public QAbstractButton {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void paintIcon(QPainter& painter, const QRectF& box);
   // The icon drawn at this size and in this state; drawn again only when either changes.
   const QImage& iconImage(QSizeF size, bool enabled);
 
