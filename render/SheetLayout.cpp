@@ -7,6 +7,7 @@
 #include "render/VerticalText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,18 +35,13 @@ void EnsureAllFrameKinds(TThNoshiManager& document) {
 }
 
 std::int64_t FitFrameHeight(const TThNoshiManager& document, const TThStringFrame& frame, int startPercentage,
-                            TextMetrics& metrics) {
-  const FontDescription font = MeasuringFont(frame);
-  std::string_view widest;
-  int widestWidth = -1;
-  for (const std::string_view line : SplitLines(frame.Content)) {
-    const int width = metrics.TextWidth(font, line);
-    if (width > widestWidth) {
-      widest = line;
-      widestWidth = width;
-    }
-  }
-  const std::int64_t need = ColumnHeight(metrics, font, widest);
+                            TextMetrics& metrics, bool useConvertHan2Zen) {
+  // The tallest column as it will be drawn: half-width text counts after its conversion, and a
+  // small line at its reduced size without its mark.
+  const std::string text = DrawnContent(frame, useConvertHan2Zen);
+  std::int64_t need = 0;
+  for (const std::string_view line : SplitLines(text))
+    need = std::max(need, DrawnColumnHeight(frame, metrics, line, frame.FontSize));
   const double sheetHeight = document.PaperConfig.PaperHeight;
   for (int percentage = static_cast<int>(std::max<std::int64_t>(startPercentage, MinFitStart));
        percentage <= MaxFitPercentage; ++percentage) {
@@ -56,11 +52,11 @@ std::int64_t FitFrameHeight(const TThNoshiManager& document, const TThStringFram
 }
 
 double FitFrameHeightMm(const TThNoshiManager& document, const TThStringFrame& frame, int startPercentage,
-                        TextMetrics& metrics) {
-  return SheetUnitsToMm(FitFrameHeight(document, frame, startPercentage, metrics));
+                        TextMetrics& metrics, bool useConvertHan2Zen) {
+  return SheetUnitsToMm(FitFrameHeight(document, frame, startPercentage, metrics, useConvertHan2Zen));
 }
 
-void SizeFrames(TThNoshiManager& document, TextMetrics& metrics) {
+void SizeFrames(TThNoshiManager& document, TextMetrics& metrics, bool useConvertHan2Zen) {
   EnsureAllFrameKinds(document);
   const TThNoshiLayout& layout = document.Layout;
   const double sheetHeight = document.PaperConfig.PaperHeight;
@@ -71,7 +67,7 @@ void SizeFrames(TThNoshiManager& document, TextMetrics& metrics) {
 
   TThStringFrame& title = Frame(document, FrameKind::Title);
   title.Width = FrameWidthMm(title, metrics);
-  title.Height = FitFrameHeightMm(document, title, start, metrics);
+  title.Height = FitFrameHeightMm(document, title, start, metrics, useConvertHan2Zen);
 
   TThStringFrame& post = Frame(document, FrameKind::Post);
   const bool postIsEmpty = post.Content.empty();
@@ -82,7 +78,7 @@ void SizeFrames(TThNoshiManager& document, TextMetrics& metrics) {
   TThStringFrame& name = Frame(document, FrameKind::Name);
   name.Width = FrameWidthMm(name, metrics);
   name.Height =
-      postIsEmpty ? FitFrameHeightMm(document, name, start, metrics) : Percentage(layout.NamePercentage, sheetHeight);
+      postIsEmpty ? FitFrameHeightMm(document, name, start, metrics, useConvertHan2Zen) : Percentage(layout.NamePercentage, sheetHeight);
 
   for (const std::uint8_t kind :
        {FrameKind::TitleLeft, FrameKind::TitleRight, FrameKind::NameLeft, FrameKind::NameRight}) {

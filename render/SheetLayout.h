@@ -13,14 +13,15 @@ class TThStringFrame;
 void EnsureAllFrameKinds(TThNoshiManager& document);
 
 // The height a centre frame needs: the sheet height at startPercentage, or as many whole percent
-// more as its widest line needs at full size, at most 40 %. A start above 40 gives its own height.
+// more as its tallest column needs at full size as it is drawn (useConvertHan2Zen: in full width),
+// at most 40 %. A start above 40 gives its own height.
 std::int64_t FitFrameHeight(const TThNoshiManager& document, const TThStringFrame& frame, int startPercentage,
-                            TextMetrics& metrics);  // sheet units
+                            TextMetrics& metrics, bool useConvertHan2Zen);  // sheet units
 double FitFrameHeightMm(const TThNoshiManager& document, const TThStringFrame& frame, int startPercentage,
-                        TextMetrics& metrics);
+                        TextMetrics& metrics, bool useConvertHan2Zen);
 
-// Sets Width and Height of the seven frames.
-void SizeFrames(TThNoshiManager& document, TextMetrics& metrics);
+// Sets Width and Height of the seven frames, measuring their texts as they are drawn.
+void SizeFrames(TThNoshiManager& document, TextMetrics& metrics, bool useConvertHan2Zen);
 
 // Sets Left and Top of every frame not moved by hand; adjust first forgets every hand move.
 void PlaceFrames(TThNoshiManager& document, bool adjust);

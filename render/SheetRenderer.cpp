@@ -42,7 +42,7 @@ bool RenderSheet(TThNoshiManager& document, Metafile& metafile, TextMetrics& met
   metafile.SetSize(width, height);
   const CsvRowShown row(document);
 
-  SizeFrames(document, metrics);
+  SizeFrames(document, metrics, basicConfig.UseConvertHan2Zen);
   PlaceFrames(document, adjust);
 
   const SheetRect sheet{0, 0, width, height};

@@ -21,6 +21,8 @@ constexpr std::string_view HiraganaA = "\x82\xA0";  // "あ": the column width i
 
 int ClampFontSize(int size) { return std::clamp(size, 1, MaxFontSize); }
 
+int SmallLineSize(int size) { return static_cast<int>(RoundHalfEven(size * SmallLineScale)); }
+
 int ColumnWidth(TextMetrics& metrics, const FontDescription& font) { return metrics.TextWidth(font, HiraganaA); }
 
 // The start of the column and the extra gap after each character, from FontLayout.
@@ -49,14 +51,15 @@ ColumnStart PlaceColumn(const TThStringFrame& frame, std::int64_t textHeight, st
 // Draws one column whose right-hand reference is x; fullWidth is cw at the frame's FontSize.
 void DrawColumn(const TThStringFrame& frame, TextMetrics& metrics, Metafile& surface, std::string_view line,
                 std::int64_t x, int fullWidth, const std::shared_ptr<const Metafile>& mergePicture) {
+  // Fitted as drawn, so that neither the mark nor a small line's full size makes a column shrink.
   int size = ClampFontSize(frame.FontSize);
-  FontDescription font = CreateVerticalFont(frame, size);
-  while (size > 1 && ColumnHeightMm(metrics, font, line) > frame.Height) font = CreateVerticalFont(frame, --size);
+  while (size > 1 && SheetUnitsToMm(DrawnColumnHeight(frame, metrics, line, size)) > frame.Height) --size;
 
+  FontDescription font = CreateVerticalFont(frame, size);
   const std::string_view first = SjisFirstChar(line);
   if (IsSmallLineMark(first)) {
     line.remove_prefix(first.size());
-    font = CreateVerticalFont(frame, static_cast<int>(RoundHalfEven(size * SmallLineScale)));
+    font = CreateVerticalFont(frame, SmallLineSize(size));
   }
 
   const std::vector<std::string_view> chars = SjisChars(line);
@@ -107,7 +110,20 @@ double ColumnHeightMm(TextMetrics& metrics, const FontDescription& font, std::st
 
 bool IsMergeMark(std::string_view character) { return character == "#" || character == "\x81\x94"; }
 
-bool IsSmallLineMark(std::string_view character) { return character == "\\" || character == "\x81\x5F"; }
+bool IsSmallLineMark(std::string_view character) {
+  return character == "\\" || character == "\x81\x5F" || character == "\x81\x8F";
+}
+
+std::string DrawnContent(const TThStringFrame& frame, bool useConvertHan2Zen) {
+  return useConvertHan2Zen ? ToFullWidth(frame.Content) : frame.Content;
+}
+
+std::int64_t DrawnColumnHeight(const TThStringFrame& frame, TextMetrics& metrics, std::string_view line, int size) {
+  const std::string_view first = SjisFirstChar(line);
+  if (!IsSmallLineMark(first)) return ColumnHeight(metrics, CreateVerticalFont(frame, size), line);
+  line.remove_prefix(first.size());
+  return ColumnHeight(metrics, CreateVerticalFont(frame, SmallLineSize(size)), line);
+}
 
 bool HasSmallLine(const TThStringFrame& frame) {
   const std::vector<std::string_view> lines = SplitLines(frame.Content);
@@ -155,7 +171,7 @@ std::shared_ptr<const Metafile> BuildMergePicture(const TThStringFrame& frame, T
 void DrawFrameText(const TThStringFrame& frame, TextMetrics& metrics, Metafile& surface, bool useConvertHan2Zen) {
   const int cw = ColumnWidth(metrics, CreateVerticalFont(frame));
   const std::int64_t gap = ColumnGap(frame, metrics);
-  const std::string text = useConvertHan2Zen ? ToFullWidth(frame.Content) : frame.Content;
+  const std::string text = DrawnContent(frame, useConvertHan2Zen);
   std::vector<std::string_view> lines = SplitLines(text);
   // The empty column that a small line reserves at the left end of the frame.
   if (HasSmallLine(frame)) lines.emplace_back(" ");

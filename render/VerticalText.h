@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Font sizes are converted at a fixed 96 pixels per inch, whatever the screen, so that a printout
@@ -30,9 +31,16 @@ std::int64_t ColumnGap(const TThStringFrame& frame, TextMetrics& metrics);
 std::int64_t ColumnHeight(TextMetrics& metrics, const FontDescription& font, std::string_view line);
 double ColumnHeightMm(TextMetrics& metrics, const FontDescription& font, std::string_view line);
 
-// The two marks of Content, each in its half-width or full-width form.
+// The two marks of Content, each in its half-width or full-width form; the small-line mark also as
+// ￥, which Japanese full-width input gives for the key of "\".
 bool IsMergeMark(std::string_view character);
 bool IsSmallLineMark(std::string_view character);
+
+// The frame's text as it is drawn: in full width when useConvertHan2Zen is set.
+std::string DrawnContent(const TThStringFrame& frame, bool useConvertHan2Zen);
+// The height of one line's column as it is drawn at size points: without the small-line mark, a
+// small line at its reduced size.
+std::int64_t DrawnColumnHeight(const TThStringFrame& frame, TextMetrics& metrics, std::string_view line, int size);
 
 // True when a line of Content starts with the small-line mark "\".
 bool HasSmallLine(const TThStringFrame& frame);

@@ -23,7 +23,7 @@ class SheetLayoutTest : public testing::Test {
   }
   TThStringFrame& frame(std::uint8_t kind) { return *document.StringFrames.FindByKind(kind); }
   void layOut(bool adjust = false) {
-    SizeFrames(document, metrics);
+    SizeFrames(document, metrics, false);
     PlaceFrames(document, adjust);
   }
   // Heights come from whole sheet units, so a percentage of the sheet is met to 1/100 inch.
@@ -88,12 +88,35 @@ TEST_F(SheetLayoutTest, LongTitleGrowsToFortyPercentAndMovesUp) {
 TEST_F(SheetLayoutTest, FitFrameHeightTakesTheFirstPercentageAboveTheNeed) {
   TThStringFrame& title = frame(FrameKind::Title);
   title.Content = Sjis("一二三四五六七八\r\n短い");  // the widest line: 8 × 27 = 216 units
-  EXPECT_EQ(FitFrameHeight(document, title, 30, metrics), MmToPixel(100, Percentage(30, 210)));  // 248 > 216
+  EXPECT_EQ(FitFrameHeight(document, title, 30, metrics, false), MmToPixel(100, Percentage(30, 210)));  // 248 > 216
   title.Content = Sjis("一二三四五六七八九十");  // 270 units: 30 % is 248, 33 % is 273
-  EXPECT_EQ(FitFrameHeight(document, title, 30, metrics), MmToPixel(100, Percentage(33, 210)));
-  EXPECT_EQ(FitFrameHeight(document, title, 45, metrics), MmToPixel(100, Percentage(45, 210)));  // above 40
+  EXPECT_EQ(FitFrameHeight(document, title, 30, metrics, false), MmToPixel(100, Percentage(33, 210)));
+  EXPECT_EQ(FitFrameHeight(document, title, 45, metrics, false), MmToPixel(100, Percentage(45, 210)));  // above 40
   title.Content.clear();
-  EXPECT_EQ(FitFrameHeight(document, title, 14, metrics), MmToPixel(100, Percentage(14, 210)));
+  EXPECT_EQ(FitFrameHeight(document, title, 14, metrics, false), MmToPixel(100, Percentage(14, 210)));
+}
+
+TEST_F(SheetLayoutTest, FitFrameHeightMeasuresTheTextAsDrawn) {
+  // 30 % is 248 units and 27 units a character; the frame grows only for what is drawn.
+  const struct {
+    const char* content;
+    bool convert;
+    int percentage;
+  } cases[] = {
+      {"ガーデンショップ", false, 30},     // 8 characters: 216 units
+      {"ｶﾞｰﾃﾞﾝｼｮｯﾌﾟ", true, 30},            // 11 half-width characters drawn as the same 8
+      {"ｶﾞｰﾃﾞﾝｼｮｯﾌﾟ", false, 36},           // drawn as they are, one cell each: 297 units
+      {"\\株式会社山田花子一二", false, 30},  // 10 characters at 16 points (21 units): 210 units
+      {"￥株式会社山田花子一二", false, 30},   // the mark as full-width input gives it
+      {"株式会社山田花子一二", false, 33},     // the same at full size: 270 units
+      {"山田\r\nabcdefghij", false, 33},  // the tallest column, each letter in a cell of its own
+  };
+  for (const auto& c : cases) {
+    TThStringFrame& name = frame(FrameKind::Name);
+    name.Content = Sjis(c.content);
+    EXPECT_EQ(FitFrameHeight(document, name, 30, metrics, c.convert), MmToPixel(100, Percentage(c.percentage, 210)))
+        << c.content << (c.convert ? " converted" : "");
+  }
 }
 
 TEST_F(SheetLayoutTest, HandMovedFramesStayUnlessAdjusted) {

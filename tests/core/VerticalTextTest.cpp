@@ -100,7 +100,8 @@ TEST(VerticalTextMarks, RecogniseBothWidths) {
     bool smallLine;
     bool merge;
   } cases[] = {
-      {"\\株式会社", true, false}, {"＼株式会社", true, false}, {"株式\r\n\\会社", true, false},
+      {"\\株式会社", true, false}, {"＼株式会社", true, false}, {"￥株式会社", true, false},
+      {"株式\r\n\\会社", true, false},
       {"株\\式", false, false},    {"寿#", false, true},        {"寿＃", false, true},
       {"表示", false, false},  // 表 ends in byte 0x5C: not a mark
       {"", false, false},
@@ -163,6 +164,17 @@ TEST_F(VerticalTextTest, SmallLineIsDrawnAt80PercentCentredWithAnEmptyColumnLeft
                                                                            {"式", 122, 100, 21},
                                                                            {"会", 122, 121, 21},
                                                                            {"社", 122, 142, 21}}));
+}
+
+TEST_F(VerticalTextTest, SmallLineFitsAsDrawnWithoutItsMark) {
+  // Eight characters at 16 points (21 units) need 168 units, 42.672 mm; counted with the mark at
+  // full size they would need 9 × 27 = 243 units and shrink.
+  TThStringFrame frame = MakeFrame("￥株式会社花子山田");
+  frame.Height = 43;
+  const std::vector<DrawnChar> chars = draw(frame);
+  ASSERT_EQ(chars.size(), 9u);  // the reserved empty column's space and the eight characters
+  EXPECT_EQ(chars[1].Text, "株");
+  EXPECT_EQ(chars[1].Height, 21);
 }
 
 TEST_F(VerticalTextTest, LongColumnShrinksUntilItFits) {

@@ -46,7 +46,7 @@ bool FactoryDocument::write(const QString& folder) {
 
   FontResolver fonts;
   QtTextMetrics metrics(fonts);
-  SizeFrames(document, metrics);
+  SizeFrames(document, metrics, true);
   PlaceFrames(document, true);
 
   const QString path = target.filePath(QStringLiteral("default.dat"));
