@@ -11,6 +11,7 @@
 #include <hb.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -50,6 +51,18 @@ bool isVerticalDesign(const FontFace& face, quint32 horizontal, quint32 substitu
   return substitute != horizontal && !sameOutlineSize(face, horizontal, substitute, false);
 }
 
+// Where a glyph's ink is centred above its baseline, em.
+double inkMiddleAboveBaseline(const FontFace& face, quint32 glyph) {
+  hb_glyph_extents_t extents{};
+  if (!hb_font_get_glyph_extents(face.harfBuzzFont(), glyph, &extents)) return 0;
+  // HarfBuzz gives the top as y_bearing and the height downwards, as a negative number.
+  return (extents.y_bearing + extents.height / 2.0) / face.unitsPerEm();
+}
+
+// The space before a turned glyph along the column that centres its advance in the cell, em: a
+// half-width letter's half em sits in the middle, not at the top.
+double alongColumnMargin(const FontFace& face, quint32 glyph) { return std::max(0.0, (1 - face.advance(glyph)) / 2); }
+
 }  // namespace
 
 VerticalGlyphShaper::VerticalGlyphShaper(FontResolver& resolver) : m_resolver(resolver), m_buffer(hb_buffer_create()) {}
@@ -85,11 +98,16 @@ VerticalGlyph VerticalGlyphShaper::place(const FaceChoice& choice, std::string_v
     }
     // A proportional face substitutes its full-width glyph, which turned fills the cell's height.
     placed.Glyph = shaped.Glyph;
+    // A full-width sign turned by rule (：；－) has its ink across the column's axis, wherever its
+    // design puts it above the baseline.
+    placed.Turned = true;
+    placed.Origin = QPointF(-0.5 - inkMiddleAboveBaseline(face, placed.Glyph), alongColumnMargin(face, placed.Glyph));
+    return placed;
   }
   // Turned as text at 270°: its ascent side at the cell's right edge, the baseline below it by the
-  // ascent share of one em, the advance running downwards from the cell's top.
+  // ascent share of one em, and its advance in the middle of the cell's height.
   placed.Turned = true;
-  placed.Origin = QPointF(-face.ascentShare(), 0);
+  placed.Origin = QPointF(-face.ascentShare(), alongColumnMargin(face, placed.Glyph));
   return placed;
 }
 

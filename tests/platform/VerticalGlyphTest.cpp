@@ -6,6 +6,7 @@
 #include "platform/MetafilePainter.h"
 #include "render/Metafile.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,16 @@ QImage horizontal(MetafilePainter& painter, FontDescription font, const std::str
 // The picture turned 90° clockwise about its centre, which is the middle cell's centre.
 QImage turnedClockwise(const QImage& image) { return image.transformed(QTransform().rotate(90)); }
 
+// The picture moved so that its ink is centred where other's is: compares shapes, not places.
+QImage inkMovedOnto(const QImage& image, const QImage& other) {
+  const QPointF shift = inkCentre(other) - inkCentre(image);
+  QImage moved(image.size(), image.format());
+  moved.fill(Qt::white);
+  QPainter painter(&moved);
+  painter.drawImage(shift.toPoint(), image);
+  return moved;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Expect)
@@ -84,7 +95,8 @@ class VerticalGlyphTest : public QObject {
     const std::string bytes = Sjis(character.toStdString());
     const QImage drawn = vertical(m_painter, font, bytes);
     const QImage flat = horizontal(m_painter, font, bytes);
-    const QImage expected = expect == Expect::SameAsHorizontal ? flat : turnedClockwise(flat);
+    // Turned characters are centred in their cells, so only their shape is compared.
+    const QImage expected = expect == Expect::SameAsHorizontal ? flat : inkMovedOnto(turnedClockwise(flat), drawn);
     QVERIFY(inkCount(drawn, Cell) > 0);
     QCOMPARE(inkCount(drawn), inkCount(drawn, Cell));
     QVERIFY2(inkOverlap(drawn, expected) > 0.9, qPrintable(QString::number(inkOverlap(drawn, expected))));
@@ -153,6 +165,29 @@ class VerticalGlyphTest : public QObject {
         QVERIFY(inkCentre(drawn).y() < inkCentre(flat).y() - Scale);
         break;
     }
+  }
+
+  // A turned colon's dots lie across the column's axis; a turned half-width letter, half an em
+  // long, lies in the middle of its cell's height.
+  void turnedCharactersAreCentred_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("acrossAxis");
+    QTest::addColumn<bool>("alongColumn");
+    QTest::newRow("full-width colon") << u"："_qs << true << true;
+    QTest::newRow("full-width semicolon") << u"；"_qs << true << true;
+    QTest::newRow("half-width letter") << u"H"_qs << false << true;
+    QTest::newRow("half-width digit") << u"8"_qs << false << true;
+  }
+  void turnedCharactersAreCentred() {
+    QFETCH(QString, character);
+    QFETCH(bool, acrossAxis);
+    QFETCH(bool, alongColumn);
+    const QImage drawn = vertical(m_painter, fontOf("@ＭＳ 明朝"), Sjis(character.toStdString()));
+    const QPointF centre = inkCentre(drawn);
+    const double tolerance = CellPixels * 0.04;
+    saveForInspection(drawn, u"turned-"_qs + QString::number(character.front().unicode(), 16));
+    if (acrossAxis) QVERIFY2(std::abs(centre.x() - Cell.center().x()) < tolerance, qPrintable(QString::number(centre.x())));
+    if (alongColumn) QVERIFY2(std::abs(centre.y() - Cell.center().y()) < tolerance, qPrintable(QString::number(centre.y())));
   }
 
   void boldDrawsMoreInk_data() {
