@@ -77,8 +77,8 @@ void SizeFrames(TThNoshiManager& document, TextMetrics& metrics, bool useConvert
 
   TThStringFrame& name = Frame(document, FrameKind::Name);
   name.Width = FrameWidthMm(name, metrics);
-  name.Height =
-      postIsEmpty ? FitFrameHeightMm(document, name, start, metrics, useConvertHan2Zen) : Percentage(layout.NamePercentage, sheetHeight);
+  name.Height = postIsEmpty ? FitFrameHeightMm(document, name, start, metrics, useConvertHan2Zen)
+                            : Percentage(layout.NamePercentage, sheetHeight);
 
   for (const std::uint8_t kind :
        {FrameKind::TitleLeft, FrameKind::TitleRight, FrameKind::NameLeft, FrameKind::NameRight}) {

@@ -103,13 +103,13 @@ TEST_F(SheetLayoutTest, FitFrameHeightMeasuresTheTextAsDrawn) {
     bool convert;
     int percentage;
   } cases[] = {
-      {"ガーデンショップ", false, 30},     // 8 characters: 216 units
-      {"ｶﾞｰﾃﾞﾝｼｮｯﾌﾟ", true, 30},            // 11 half-width characters drawn as the same 8
-      {"ｶﾞｰﾃﾞﾝｼｮｯﾌﾟ", false, 36},           // drawn as they are, one cell each: 297 units
+      {"ガーデンショップ", false, 30},        // 8 characters: 216 units
+      {"ｶﾞｰﾃﾞﾝｼｮｯﾌﾟ", true, 30},              // 11 half-width characters drawn as the same 8
+      {"ｶﾞｰﾃﾞﾝｼｮｯﾌﾟ", false, 36},             // drawn as they are, one cell each: 297 units
       {"\\株式会社山田花子一二", false, 30},  // 10 characters at 16 points (21 units): 210 units
-      {"￥株式会社山田花子一二", false, 30},   // the mark as full-width input gives it
-      {"株式会社山田花子一二", false, 33},     // the same at full size: 270 units
-      {"山田\r\nabcdefghij", false, 33},  // the tallest column, each letter in a cell of its own
+      {"￥株式会社山田花子一二", false, 30},  // the mark as full-width input gives it
+      {"株式会社山田花子一二", false, 33},    // the same at full size: 270 units
+      {"山田\r\nabcdefghij", false, 33},      // the tallest column, each letter in a cell of its own
   };
   for (const auto& c : cases) {
     TThStringFrame& name = frame(FrameKind::Name);

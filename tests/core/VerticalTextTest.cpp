@@ -100,10 +100,10 @@ TEST(VerticalTextMarks, RecogniseBothWidths) {
     bool smallLine;
     bool merge;
   } cases[] = {
-      {"\\株式会社", true, false}, {"＼株式会社", true, false}, {"￥株式会社", true, false},
-      {"株式\r\n\\会社", true, false},
-      {"株\\式", false, false},    {"寿#", false, true},        {"寿＃", false, true},
-      {"表示", false, false},  // 表 ends in byte 0x5C: not a mark
+      {"\\株式会社", true, false}, {"＼株式会社", true, false},
+      {"￥株式会社", true, false}, {"株式\r\n\\会社", true, false},
+      {"株\\式", false, false},    {"寿#", false, true},
+      {"寿＃", false, true},       {"表示", false, false},  // 表 ends in byte 0x5C: not a mark
       {"", false, false},
   };
   for (const auto& c : cases) {

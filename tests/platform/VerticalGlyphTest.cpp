@@ -186,8 +186,10 @@ class VerticalGlyphTest : public QObject {
     const QPointF centre = inkCentre(drawn);
     const double tolerance = CellPixels * 0.04;
     saveForInspection(drawn, u"turned-"_qs + QString::number(character.front().unicode(), 16));
-    if (acrossAxis) QVERIFY2(std::abs(centre.x() - Cell.center().x()) < tolerance, qPrintable(QString::number(centre.x())));
-    if (alongColumn) QVERIFY2(std::abs(centre.y() - Cell.center().y()) < tolerance, qPrintable(QString::number(centre.y())));
+    if (acrossAxis)
+      QVERIFY2(std::abs(centre.x() - Cell.center().x()) < tolerance, qPrintable(QString::number(centre.x())));
+    if (alongColumn)
+      QVERIFY2(std::abs(centre.y() - Cell.center().y()) < tolerance, qPrintable(QString::number(centre.y())));
   }
 
   void boldDrawsMoreInk_data() {

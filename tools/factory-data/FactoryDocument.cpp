@@ -13,8 +13,24 @@
 
 namespace {
 
-constexpr std::int32_t TitleFontSize = 36;  // points
-constexpr std::int32_t NameFontSize = 28;
+// How each frame is set, as a print shop sets a noshi: the title large and compact in the middle of
+// its area, whatever its length; the names as columns half an em apart ending on one line, so that
+// a couple's given names stand side by side; the post small just above the name; side frames from
+// the top, but the lower left one, which holds 外一同, from the bottom.
+struct FrameSetting {
+  std::uint8_t kind;
+  std::int32_t fontSize;  // points
+  std::uint8_t fontLayout;
+  std::int32_t lineSpace;  // percent of the column width
+};
+
+constexpr FrameSetting FrameSettings[] = {
+    {FrameKind::Title, 54, FontLayout::Center, 0},     {FrameKind::TitleLeft, 20, FontLayout::Top, 50},
+    {FrameKind::TitleRight, 20, FontLayout::Top, 50},  {FrameKind::Name, 36, FontLayout::Bottom, 50},
+    {FrameKind::NameLeft, 20, FontLayout::Bottom, 50}, {FrameKind::NameRight, 20, FontLayout::Top, 50},
+    {FrameKind::Post, 16, FontLayout::Bottom, 50},
+};
+
 constexpr std::int32_t StartBackground = 0;
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -39,10 +55,13 @@ bool FactoryDocument::write(const QString& folder) {
   document.PaperConfig.PaperWidth = 297;
   document.PaperConfig.PaperHeight = 210;
   EnsureAllFrameKinds(document);
-  TThStringFrame& title = *document.StringFrames.FindByKind(FrameKind::Title);
-  title.Content = QStringToSjis(QStringLiteral("御祝")).Bytes;
-  title.FontSize = TitleFontSize;
-  document.StringFrames.FindByKind(FrameKind::Name)->FontSize = NameFontSize;
+  for (const FrameSetting& setting : FrameSettings) {
+    TThStringFrame& frame = *document.StringFrames.FindByKind(setting.kind);
+    frame.FontSize = setting.fontSize;
+    frame.FontLayout = setting.fontLayout;
+    frame.LineSpace = setting.lineSpace;
+  }
+  document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(QStringLiteral("御祝")).Bytes;
 
   FontResolver fonts;
   QtTextMetrics metrics(fonts);
