@@ -1,5 +1,6 @@
 // The desktop program: one instance, the main window on the data folder, an optional document.
 #include "FirstPaintProbe.h"
+#include "GuardedApplication.h"
 #include "model/DataFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ProgramFolders.h"
@@ -11,16 +12,16 @@
 #include "ui/QtPrinterService.h"
 #include "ui/TFormMain.h"
 
-#include <QApplication>
 #include <QScreen>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  GuardedApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
   application.setApplicationDisplayName(ApplicationTitle());
   QtMessageBoxes messages;
+  application.setMessages(&messages);
 
   const SingleInstance instance(QStringLiteral("OV_KELVANE"));
   if (!instance.isFirst()) {

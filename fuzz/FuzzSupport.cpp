@@ -2,6 +2,7 @@
 #include "FuzzSupport.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 
 #include <unistd.h>
 
@@ -15,7 +16,7 @@ void Check(bool condition) {
 std::string Contents(const std::string& path) {
   std::string data;
   std::string error;
-  Check(ReadWholeFile(path, data, error));
+  Check(ReadWholeFile(path, data, error, MaxDocumentFileBytes));
   return data;
 }
 

@@ -2,6 +2,7 @@
 #include "model/DataFolder.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 
 #include <filesystem>
 #include <system_error>
@@ -36,7 +37,7 @@ bool DataFolder::InstallFactoryFiles(const std::string& factoryFolder, std::stri
     std::string data;
     std::string reason;
     // Written through a temporary file, so an interrupted first start never leaves half a file.
-    if (!ReadWholeFile(source.string(), data, reason) || !ReplaceFileContents(target.string(), data, reason)) {
+    if (!ReadWholeFile(source.string(), data, reason, MaxDocumentFileBytes) || !ReplaceFileContents(target.string(), data, reason)) {
       error = "「" + target.string() + "」を用意できません: " + reason;
       return false;
     }

@@ -1,11 +1,15 @@
 // Reading a whole file and replacing a file without ever leaving it half written.
 #include "model/FileIo.h"
 
+#include "model/OutputFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -20,34 +24,12 @@ class FileDescriptor {
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return m_fd; }
-  // Closes now, so that a failing close (a full disk on some file systems) is seen.
-  bool close() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int m_fd;
 };
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
+std::string MegaBytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 }  // namespace
 
@@ -56,8 +38,16 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a {};
+  struct stat b {};
+  return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& data, std::string& error, std::uint64_t maxBytes) {
+  // Opening a pipe for reading would wait for a writer; without blocking it opens at once and is refused.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
   if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
     error = SystemReason();
@@ -67,48 +57,43 @@ bool ReadWholeFile(const std::string& path, std::string& data, std::string& erro
     error = "通常のファイルではありません";
     return false;
   }
-  std::string contents;
-  contents.reserve(static_cast<std::size_t>(status.st_size));
-  char chunk[65536];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      error = SystemReason();
-      return false;
-    }
-    contents.append(chunk, static_cast<std::size_t>(count));
+  if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+    error = "ファイルが大きすぎます（" + MegaBytes(static_cast<std::uint64_t>(status.st_size)) + "、この種類は " +
+            MegaBytes(maxBytes) + " まで）";
+    return false;
   }
-  data = std::move(contents);
-  return true;
+  try {
+    std::string contents;
+    contents.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[65536];
+    for (;;) {
+      const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+      if (count == 0) break;
+      if (count < 0) {
+        if (errno == EINTR) continue;
+        error = SystemReason();
+        return false;
+      }
+      // A file that grows while it is read is held to the same bound.
+      if (contents.size() + static_cast<std::size_t>(count) > maxBytes) {
+        error = "ファイルが大きすぎます（この種類は " + MegaBytes(maxBytes) + " まで）";
+        return false;
+      }
+      contents.append(chunk, static_cast<std::size_t>(count));
+    }
+    data = std::move(contents);
+    return true;
+  } catch (const std::bad_alloc&) {
+    error = "メモリが足りないため読み込めません";
+    return false;
+  }
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view data, std::string& error) {
-  std::string temporary = path + ".XXXXXX";
-  FileDescriptor file(::mkstemp(temporary.data()));
-  if (file.get() < 0) {
-    error = SystemReason();
+  OutputFile file;
+  if (!file.Open(path) || !file.Write(data) || !file.Commit()) {
+    error = file.Error();
     return false;
   }
-  auto fail = [&](int reason) {
-    error = std::strerror(reason);
-    ::unlink(temporary.c_str());
-    return false;
-  };
-  // A replaced file keeps its permissions; a new one gets what the umask allows, as any new file.
-  struct stat existing {};
-  const mode_t umaskValue = ::umask(0);
-  ::umask(umaskValue);
-  const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~umaskValue);
-  if (::fchmod(file.get(), mode) != 0 || !WriteAll(file.get(), data) || ::fsync(file.get()) != 0) {
-    const int reason = errno;
-    file.close();
-    return fail(reason);
-  }
-  if (!file.close() || ::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
-  // The rename itself becomes durable once the folder is flushed.
-  FileDescriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) ::fsync(folder.get());
   return true;
 }

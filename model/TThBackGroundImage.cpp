@@ -2,13 +2,14 @@
 #include "model/TThBackGroundImage.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 
 namespace {
 
 bool LoadPng(const std::string& path, TThPicture& picture, bool decodeNow, std::string& error) {
   std::string data;
   std::string reason;
-  if (!ReadWholeFile(path, data, reason) || !picture.Assign(PictureKind::Png, std::move(data)) ||
+  if (!ReadWholeFile(path, data, reason, MaxPictureFileBytes) || !picture.Assign(PictureKind::Png, std::move(data)) ||
       (decodeNow && !picture.Image())) {
     error = "「" + path + "」が存在しないか破損しています";
     return false;

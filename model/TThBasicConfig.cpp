@@ -2,6 +2,7 @@
 #include "model/TThBasicConfig.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
 #include "model/TThStringFrame.h"
@@ -50,7 +51,7 @@ std::string TThBasicConfig::DefaultSaveDir() const {
 
 bool TThBasicConfig::LoadFromFile(const std::string& path) {
   std::string data;
-  if (!ReadWholeFile(path, data, m_lastError)) return false;
+  if (!ReadWholeFile(path, data, m_lastError, MaxSettingsFileBytes)) return false;
   StreamReader stream(data);
   const bool read = stream.ReadFileHeader() && stream.ReadString(BaseSaveDir) && stream.ReadString(StartUpFilePath) &&
       stream.ReadBool(UseStartUpFile) && stream.ReadBool(UseConvertHan2Zen) && stream.ReadString(FontName) &&

@@ -3,6 +3,7 @@
 
 #include "model/CsvFileText.h"
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
 
@@ -50,7 +51,7 @@ bool TThNoshiCsvManager::LoadCsvFile(const std::string& path) {
     // Everything is built aside and swapped in at the end, so that a failure leaves the table as it was.
     std::string bytes;
     std::string error;
-    if (!ReadWholeFile(path, bytes, error)) {
+    if (!ReadWholeFile(path, bytes, error, MaxCsvFileBytes)) {
       m_lastError = "CSVファイルを読み込めません（" + error + "）";
       return false;
     }

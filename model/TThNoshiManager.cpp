@@ -2,6 +2,7 @@
 #include "model/TThNoshiManager.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/PictureRecord.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr const char* DocumentHeader = "NOSHI_MANAGER";
@@ -93,18 +95,23 @@ bool TThNoshiManager::SaveToStream(StreamWriter& stream) const {
 }
 
 bool TThNoshiManager::LoadFromFile(const std::string& path) {
-  std::string data;
-  if (!ReadWholeFile(path, data, m_lastError)) return false;
-  // Read into a fresh document, so that a damaged file changes nothing of the open one.
-  TThNoshiManager loaded;
-  StreamReader stream(data);
-  if (!loaded.LoadFromStream(stream)) {
-    m_lastError = stream.Error();
+  try {
+    std::string data;
+    if (!ReadWholeFile(path, data, m_lastError, MaxDocumentFileBytes)) return false;
+    // Read into a fresh document, so that a damaged file changes nothing of the open one.
+    TThNoshiManager loaded;
+    StreamReader stream(data);
+    if (!loaded.LoadFromStream(stream)) {
+      m_lastError = stream.Error();
+      return false;
+    }
+    TakeContentsOf(loaded);
+    m_lastError.clear();
+    return true;
+  } catch (const std::bad_alloc&) {
+    m_lastError = "メモリが足りないため読み込めません";
     return false;
   }
-  TakeContentsOf(loaded);
-  m_lastError.clear();
-  return true;
 }
 
 bool TThNoshiManager::SaveToFile(const std::string& path) {

@@ -2,6 +2,7 @@
 #include "model/TThPrintConfig.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
 
@@ -11,7 +12,7 @@ constexpr const char* PrintConfigHeader = "NOSHI_PRINT_CONFIG";
 
 bool TThPrintConfig::LoadFromFile(const std::string& path) {
   std::string data;
-  if (!ReadWholeFile(path, data, m_lastError)) return false;
+  if (!ReadWholeFile(path, data, m_lastError, MaxSettingsFileBytes)) return false;
   StreamReader stream(data);
   const bool read = stream.ReadFileHeader() && stream.ReadString(PrinterName) && stream.ReadBool(ContainBGImage) &&
       stream.ReadInt32(PrintNum) && stream.ReadDouble(PrintPosLeft) && stream.ReadDouble(PrintPosTop);

@@ -2,6 +2,7 @@
 #include "model/TThTemplateList.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
 
@@ -25,7 +26,7 @@ void TThTemplateList::Clear() {
 bool TThTemplateList::LoadFromFile(const std::string& path) {
   Clear();
   std::string data;
-  if (!ReadWholeFile(path, data, m_lastError)) return false;
+  if (!ReadWholeFile(path, data, m_lastError, MaxTemplateListFileBytes)) return false;
   StreamReader stream(data);
   std::int32_t count = 0;
   // The count is not trusted: every entry takes at least eight bytes or fails the stream, and the

@@ -56,6 +56,13 @@ class ConfigBasicTest : public QObject {
   bool readStored(TThBasicConfig& stored) const { return stored.LoadFromFile(m_session->dataPath("basic.dat")); }
   TThBasicConfig freshConfig() const { return TThBasicConfig(QStringToSjis(m_session->documentsFolder()).Bytes); }
   QString defaultSaveDir() const { return m_session->documentsFolder() + u"Kelvane/"_qs; }
+  // The line spacing of every frame of the open document, in list order.
+  std::vector<std::int32_t> frameLineSpaces() const {
+    std::vector<std::int32_t> spaces;
+    const TThStringFrameList& frames = window().Document().StringFrames;
+    for (int i = 0; i < frames.Count(); ++i) spaces.push_back(frames.Items(i)->LineSpace);
+    return spaces;
+  }
   // Every frame of the open document has had this done to it.
   template <typename Check>
   bool everyFrame(Check check) const {
@@ -178,6 +185,7 @@ class ConfigBasicTest : public QObject {
     open();
     TThStringFrame& post = displacePost();
     messages().Answers = {answer};
+    const std::vector<std::int32_t> lineSpaces = frameLineSpaces();
     // WHEN the control changes
     QString newFace;
     if (control == u"CBLineSpace"_qs) {
@@ -205,7 +213,7 @@ class ConfigBasicTest : public QObject {
     } else if (control == u"CBFontList"_qs) {
       QCOMPARE(SjisToQString(stored.FontName), newFace);
       QCOMPARE(everyFrame([&](const TThStringFrame& f) { return SjisToQString(f.FontName) == newFace; }), answer);
-      QVERIFY(everyFrame([](const TThStringFrame& f) { return f.LineSpace == 0; }));
+      QCOMPARE(frameLineSpaces(), lineSpaces);
     } else {
       QVERIFY(config().FontBold);
       QVERIFY(stored.FontBold);

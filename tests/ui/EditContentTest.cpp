@@ -105,6 +105,8 @@ class EditContentTest : public QObject {
   void lineSpacingOffersEveryFrame() {
     QFETCH(bool, answer);
     TThStringFrame& name = frameOf(FrameKind::Name);
+    const std::int32_t titleSpace = frameOf(FrameKind::Title).LineSpace;
+    const std::int32_t postSpace = frameOf(FrameKind::Post).LineSpace;
     open(name);
     m_session->messages.Answers = {answer};
     auto* list = control<QComboBox>("CBLineSpace");
@@ -117,8 +119,8 @@ class EditContentTest : public QObject {
     QCOMPARE(m_session->messages.Questions[0].Text,
              u"現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？"_qs);
     QCOMPARE(name.LineSpace, -50);
-    QCOMPARE(frameOf(FrameKind::Title).LineSpace, answer ? -50 : 0);
-    QCOMPARE(frameOf(FrameKind::Post).LineSpace, answer ? -50 : 0);
+    QCOMPARE(frameOf(FrameKind::Title).LineSpace, answer ? -50 : titleSpace);
+    QCOMPARE(frameOf(FrameKind::Post).LineSpace, answer ? -50 : postSpace);
   }
 
   void fontOffersEveryFrame() {

@@ -2,6 +2,7 @@
 #include "FactoryDocument.h"
 
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
 #include "platform/FontResolver.h"
@@ -44,7 +45,7 @@ bool FactoryDocument::write(const QString& folder) {
   std::string background;
   std::string reason;
   // The factory background already has the sheet's proportions, so it is taken as it is.
-  if (!ReadWholeFile(LocalPath(backgroundPath), background, reason) ||
+  if (!ReadWholeFile(LocalPath(backgroundPath), background, reason, MaxPictureFileBytes) ||
       !document.Picture.Assign(PictureKind::Png, std::move(background))) {
     m_error = QStringLiteral("cannot read %1: %2").arg(backgroundPath, QString::fromStdString(reason));
     return false;
