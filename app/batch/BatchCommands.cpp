@@ -5,6 +5,7 @@
 #include "DocumentJson.h"
 
 #include "model/DataFolder.h"
+#include "model/FileIo.h"
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
 #include "platform/MetafilePainter.h"
@@ -16,10 +17,10 @@
 #include "print/SystemPrinters.h"
 #include "render/SheetRenderer.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -86,7 +87,7 @@ int BatchCommands::csv() {
 
 int BatchCommands::png() {
   TThNoshiManager document;
-  if (!loadDocument(document)) return 1;
+  if (!outputIsNotAnInput() || !loadDocument(document)) return 1;
   if (m_arguments.row) document.CsvManager.CurrentLine = *m_arguments.row - 1;
   Metafile sheet;
   RenderSheet(document, sheet, m_metrics, false, m_basicConfig, m_printConfig, ModeNamed(m_arguments.mode));
@@ -104,19 +105,22 @@ int BatchCommands::png() {
     painter.setRenderHint(QPainter::Antialiasing);
     MetafilePainter(m_fonts).draw(painter, sheet, QRectF(QPointF(0, 0), size));
   }
-  // Written whole or not at all: a failed write leaves no partial file.
-  QSaveFile file(m_arguments.output);
-  // The last buffered write may fail unseen by commit(), so the buffer is flushed and checked first.
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush() ||
-      file.error() != QFileDevice::NoError || !file.commit())
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  std::string reason = "画像を作れません";
+  // Written whole or not at all: a failed write leaves the previous file and no partial one.
+  if (!image.save(&buffer, "PNG") ||
+      !ReplaceFileContents(LocalPath(m_arguments.output), std::string_view(encoded.constData(), encoded.size()),
+                           reason))
     return fail(QStringLiteral("画像を書き込めません: %1 (%2) / cannot write the image")
-                    .arg(m_arguments.output, file.errorString()));
+                    .arg(m_arguments.output, QString::fromStdString(reason)));
   return 0;
 }
 
 int BatchCommands::printMerge() {
   TThNoshiManager document;
-  if (!loadDocument(document) || !prepareMergePrinting(document)) return 1;
+  if (!outputIsNotAnInput() || !loadDocument(document) || !prepareMergePrinting(document)) return 1;
   const bool merge = document.DrawMode == DrawMode::Csv;
   const int rows = merge ? document.CsvManager.Count() : 1;
   if (rows == 0) return fail(QStringLiteral("印刷対象がありません / there is nothing to print"));
@@ -178,6 +182,17 @@ bool BatchCommands::prepareMergePrinting(TThNoshiManager& document) {
     table.SetColumnNameLeft(columns[4] - 1);
     table.SetColumnNameRight(columns[5] - 1);
     table.RebuildRows();
+  }
+  return true;
+}
+
+bool BatchCommands::outputIsNotAnInput() {
+  if (m_arguments.output.isEmpty()) return true;
+  for (const QString& input : {m_arguments.input, m_arguments.csv}) {
+    if (input.isEmpty() || !SameFile(LocalPath(m_arguments.output), LocalPath(input))) continue;
+    fail(QStringLiteral("出力先が読み込むファイルと同じです: %1 / the output is one of the inputs")
+             .arg(m_arguments.output));
+    return false;
   }
   return true;
 }

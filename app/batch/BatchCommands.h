@@ -30,6 +30,8 @@ class BatchCommands {
   // Puts the document in CSV mode with the --csv file and --columns; false when they cannot be used.
   bool prepareMergePrinting(TThNoshiManager& document);
   bool loadDocument(TThNoshiManager& document);
+  // False, with the reason kept, when -o names the document or the CSV file read.
+  bool outputIsNotAnInput();
   int fail(const QString& message);
 
   const BatchArguments& m_arguments;

@@ -13,6 +13,9 @@
 
 #include <limits>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 struct Run {
@@ -233,6 +236,70 @@ class BatchTest : public QObject {
                            m_folder.filePath(u"none"_qs)});
     QCOMPARE(run.status, 0);
     QVERIFY(QJsonDocument::fromJson(run.output).object().contains(u"frames"_qs));
+  }
+
+  // What -o names is never destroyed: an input, a device, a file made read-only; a link is written
+  // through to the file it names.
+  void outputsNeverDestroyWhatTheyShouldNot_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    for (const QString& command : {u"png"_qs}) {
+      const QByteArray name = command.toLatin1();
+      QTest::newRow(name + ": the document") << command << u"sheet.kvd"_qs << 1;
+      if (command != u"png"_qs) QTest::newRow(name + ": the CSV file") << command << u"rows.csv"_qs << 1;
+      QTest::newRow(name + ": a device") << command << u"device"_qs << 1;
+      QTest::newRow(name + ": a pipe") << command << u"pipe"_qs << 1;
+      QTest::newRow(name + ": a read-only file") << command << u"read-only"_qs << 1;
+      QTest::newRow(name + ": a link") << command << u"link"_qs << 0;
+    }
+  }
+  void outputsNeverDestroyWhatTheyShouldNot() {
+    QFETCH(QString, command);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    const QTemporaryDir rowFolder;
+    const QDir folder(rowFolder.path());
+    QVERIFY(QFile::copy(FactoryDocument(), folder.filePath(u"sheet.kvd"_qs)));
+    QVERIFY(QFile::copy(writeRows(), folder.filePath(u"rows.csv"_qs)));
+    QFile readOnly(folder.filePath(u"read-only"_qs));
+    QVERIFY(readOnly.open(QIODevice::WriteOnly));
+    readOnly.write("kept");
+    readOnly.close();
+    QVERIFY(readOnly.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(u"pipe"_qs)).constData(), 0600) == 0);
+    QVERIFY(QFile::link(u"target"_qs, folder.filePath(u"link"_qs)));
+    // A null device of the test's own, where it may make one: none that matters is ever at risk.
+    const bool device =
+        ::mknod(QFile::encodeName(folder.filePath(u"device"_qs)).constData(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (output == u"device"_qs && !device) QSKIP("making a device node needs the administrator");
+    const auto contents = [&folder] {
+      QStringList entries;
+      for (const QFileInfo& entry :
+           folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        QFile file(entry.filePath());
+        const QString kind = entry.isSymLink() ? u"link to "_qs + entry.symLinkTarget().section(u'/', -1)
+                             : entry.isFile() && file.open(QIODevice::ReadOnly) ? QString::number(qHash(file.readAll()))
+                                                                                : u"special"_qs;
+        entries << entry.fileName() + u": "_qs + kind;
+      }
+      return entries;
+    };
+    const QStringList before = contents();
+
+    const QStringList arguments{command,     folder.filePath(u"sheet.kvd"_qs),
+                                u"--csv"_qs, folder.filePath(u"rows.csv"_qs),
+                                u"-o"_qs,    folder.filePath(output)};
+    const Run run = Batch(command == u"png"_qs ? QStringList(arguments.mid(0, 2)) + arguments.mid(4) + DataDir()
+                                               : arguments + DataDir());
+    QCOMPARE(run.status, status);
+    if (status == 0) {
+      QVERIFY(QFileInfo(folder.filePath(u"link"_qs)).isSymLink());
+      QVERIFY(QFileInfo(folder.filePath(u"target"_qs)).size() > 1000);
+      return;
+    }
+    QVERIFY2(!run.errors.isEmpty(), "a refusal says why");
+    QCOMPARE(contents(), before);
   }
 
   void damagedDocumentIsRefused() {

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,18 +82,18 @@ TEST_F(FileIoTest, RefusesWhatIsNotAWritableRegularFile) {
   ::chmod(path("read-only.kvd").c_str(), 0444);
   ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
   fs::create_directory(path("folder"));
+  // A device node of its own, where the test may make one: one that matters is never put at risk.
+  const bool device = ::mknod(path("device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
   const auto before = folderContents();
-  for (const char* name : {"read-only.kvd", "pipe", "folder"}) {
+  for (const char* name : {"read-only.kvd", "pipe", "folder", "device"}) {
+    if (std::string_view(name) == "device" && !device) continue;
     std::string error;
     EXPECT_FALSE(ReplaceFileContents(path(name), "new", error)) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
-  std::string error;
-  EXPECT_FALSE(ReplaceFileContents("/dev/null", "new", error));
-  struct stat status {};
-  ASSERT_EQ(::stat("/dev/null", &status), 0);
-  EXPECT_TRUE(S_ISCHR(status.st_mode));
   EXPECT_EQ(folderContents(), before);
+  struct stat status {};
+  EXPECT_TRUE(!device || (::lstat(path("device").c_str(), &status) == 0 && S_ISCHR(status.st_mode)));
 }
 
 TEST_F(FileIoTest, TheLongestNameTheFolderAllowsCanBeSaved) {
