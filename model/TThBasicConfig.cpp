@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 constexpr const char* BasicConfigHeader = "NOSHI_BASIC_CONFIG";
@@ -37,15 +38,20 @@ void TThBasicConfig::ResetDefaults() {
 std::uint32_t TThBasicConfig::NextFontColor(std::uint32_t color) const {
   const std::array<std::uint32_t, 3> inks = {FontColorHappy, FontColorSad, FontColorEtc};
   switch (std::count(inks.begin(), inks.end(), color)) {
-    case 0: return FontColorHappy;
-    case 1: return inks[(static_cast<std::size_t>(std::find(inks.begin(), inks.end(), color) - inks.begin()) + 1) % 3];
-    case 2: return *std::find_if(inks.begin(), inks.end(), [color](std::uint32_t ink) { return ink != color; });
-    default: return color;
+    case 0:
+      return FontColorHappy;
+    case 1:
+      return inks[(static_cast<std::size_t>(std::find(inks.begin(), inks.end(), color) - inks.begin()) + 1) % 3];
+    case 2:
+      return *std::find_if(inks.begin(), inks.end(), [color](std::uint32_t ink) { return ink != color; });
+    default:
+      return color;
   }
 }
 
 std::string TThBasicConfig::DefaultSaveDir() const {
-  const std::string folder = m_documentsFolder.empty() || m_documentsFolder.ends_with('/') ? m_documentsFolder : m_documentsFolder + '/';
+  const std::string folder =
+      m_documentsFolder.empty() || m_documentsFolder.ends_with('/') ? m_documentsFolder : m_documentsFolder + '/';
   return folder + "Kelvane/";
 }
 
@@ -54,11 +60,22 @@ bool TThBasicConfig::LoadFromFile(const std::string& path) {
   if (!ReadWholeFile(path, data, m_lastError, MaxSettingsFileBytes)) return false;
   StreamReader stream(data);
   const bool read = stream.ReadFileHeader() && stream.ReadString(BaseSaveDir) && stream.ReadString(StartUpFilePath) &&
-      stream.ReadBool(UseStartUpFile) && stream.ReadBool(UseConvertHan2Zen) && stream.ReadString(FontName) &&
-      stream.ReadInt32(LineSpace) && stream.ReadBool(FontBold) && stream.ReadUInt32(FontColorHappy) &&
-      stream.ReadUInt32(FontColorSad) && stream.ReadUInt32(FontColorEtc);
+                    stream.ReadBool(UseStartUpFile) && stream.ReadBool(UseConvertHan2Zen) &&
+                    stream.ReadString(FontName) && stream.ReadInt32(LineSpace) && stream.ReadBool(FontBold) &&
+                    stream.ReadUInt32(FontColorHappy) && stream.ReadUInt32(FontColorSad) &&
+                    stream.ReadUInt32(FontColorEtc);
   m_lastError = stream.Error();
+  keepInRange();
   return read;
+}
+
+void TThBasicConfig::keepInRange() {
+  constexpr std::int32_t LineSpaceStep = 10;
+  constexpr std::int32_t LargestLineSpace = 100;
+  const std::int32_t nearestStep =
+      static_cast<std::int32_t>(std::lround(LineSpace / double(LineSpaceStep))) * LineSpaceStep;
+  LineSpace = std::clamp(nearestStep, -LargestLineSpace, LargestLineSpace);
+  for (std::uint32_t* color : {&FontColorHappy, &FontColorSad, &FontColorEtc}) *color &= 0x00FFFFFF;
 }
 
 bool TThBasicConfig::SaveToFile(const std::string& path) const {

@@ -17,7 +17,9 @@ class TThBasicConfig {
   std::string DefaultSaveDir() const;
 
   // Reads the fields in file order straight into the record: a missing file changes nothing, a
-  // damaged one leaves the fields after the damage as they were. Both report false then.
+  // damaged one leaves the fields after the damage as they were. Both report false then. What is
+  // read is brought into the ranges the dialogs offer (line spacing -100 to 100 in steps of 10,
+  // colours of 24 bits).
   bool LoadFromFile(const std::string& path);
   // Writes without ever destroying the previous file: a failed save keeps it.
   bool SaveToFile(const std::string& path) const;
@@ -36,6 +38,8 @@ class TThBasicConfig {
   std::uint32_t FontColorEtc = 0;
 
  private:
+  void keepInRange();
+
   std::string m_documentsFolder;
   mutable std::string m_lastError;
 };

@@ -6,6 +6,9 @@
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr const char* PrintConfigHeader = "NOSHI_PRINT_CONFIG";
 }
@@ -15,9 +18,16 @@ bool TThPrintConfig::LoadFromFile(const std::string& path) {
   if (!ReadWholeFile(path, data, m_lastError, MaxSettingsFileBytes)) return false;
   StreamReader stream(data);
   const bool read = stream.ReadFileHeader() && stream.ReadString(PrinterName) && stream.ReadBool(ContainBGImage) &&
-      stream.ReadInt32(PrintNum) && stream.ReadDouble(PrintPosLeft) && stream.ReadDouble(PrintPosTop);
+                    stream.ReadInt32(PrintNum) && stream.ReadDouble(PrintPosLeft) && stream.ReadDouble(PrintPosTop);
   m_lastError = stream.Error();
+  keepInRange();
   return read;
+}
+
+void TThPrintConfig::keepInRange() {
+  PrintNum = std::clamp(PrintNum, MinCopies, MaxCopies);
+  for (double* offset : {&PrintPosLeft, &PrintPosTop})
+    *offset = std::isfinite(*offset) ? std::clamp(*offset, -LargestOffset, LargestOffset) : 0;
 }
 
 bool TThPrintConfig::SaveToFile(const std::string& path) const {

@@ -6,8 +6,15 @@
 
 class TThPrintConfig {
  public:
+  // The ranges the print dialog offers; a loaded file is brought into them, so that what the
+  // dialog shows is what a job uses.
+  static constexpr std::int32_t MinCopies = 1;
+  static constexpr std::int32_t MaxCopies = 99;
+  static constexpr double LargestOffset = 1000;  // mm either way: beyond it the sheet is off every page
+
   // Reads the fields in file order straight into the record: a missing file changes nothing, a
-  // damaged one leaves the fields after the damage as they were. Both report false then.
+  // damaged one leaves the fields after the damage as they were. Both report false then. What is
+  // read is brought into the ranges above.
   bool LoadFromFile(const std::string& path);
   // Writes without ever destroying the previous file: a failed save keeps it.
   bool SaveToFile(const std::string& path) const;
@@ -15,10 +22,12 @@ class TThPrintConfig {
 
   std::string PrinterName;  // code page 932, as the system lists the printer
   bool ContainBGImage = true;
-  std::int32_t PrintNum = 1;   // copies
-  double PrintPosLeft = 0;     // mm
-  double PrintPosTop = 0;      // mm
+  std::int32_t PrintNum = 1;  // copies
+  double PrintPosLeft = 0;    // mm
+  double PrintPosTop = 0;     // mm
 
  private:
+  void keepInRange();
+
   mutable std::string m_lastError;
 };

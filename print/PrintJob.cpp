@@ -23,13 +23,11 @@ const QString NewPageFailed = QStringLiteral("プリンターで次のページ�
 const QString EndFailed = QStringLiteral("印刷データを最後までプリンターへ送ることができませんでした");
 const QString DrawingFailed = QStringLiteral("印刷するページを作ることができませんでした");
 
-// Offsets come from a settings file and may hold any double; beyond a metre the sheet is off every
-// page anyway, and the bound keeps the conversion to whole dots defined.
-constexpr double LargestOffset = 1000;  // mm
-
+// Offsets typed into the dialog may hold any double; beyond a metre the sheet is off every page
+// anyway, and the bound keeps the conversion to whole dots defined.
 double usableOffset(double mm) {
   if (!std::isfinite(mm)) return 0;
-  return std::clamp(mm, -LargestOffset, LargestOffset);
+  return std::clamp(mm, -TThPrintConfig::LargestOffset, TThPrintConfig::LargestOffset);
 }
 
 // Gives the document's current CSV row back when the job ends, however it ends.

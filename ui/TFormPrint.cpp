@@ -140,7 +140,7 @@ QWidget* TFormPrint::buildSettings() {
   m_printerConfig->setToolTip(QStringLiteral("プリンターの設定画面を開きます"));
   connect(m_printerConfig, &ImageButton::clicked, this, &TFormPrint::pngBtnPrinterConfigClick);
   m_printNum = SpinField("SEPrintNum", onlyNumbers);
-  m_printNum->setRange(1, 99);
+  m_printNum->setRange(TThPrintConfig::MinCopies, TThPrintConfig::MaxCopies);
   auto* grid = new QGridLayout(printing);
   grid->addWidget(Caption("プリンター"), 0, 0, 1, 2);
   grid->addWidget(m_printerList, 1, 0);

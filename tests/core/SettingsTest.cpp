@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <vector>
 
@@ -243,6 +245,41 @@ TEST_F(SettingsFileTest, PrintPositionsKeepTheirFractionsExactly) {
     TThPrintConfig read;
     ASSERT_TRUE(read.LoadFromFile(path("print.dat")));
     EXPECT_TRUE(SameRecord(PrintFields(config), read, config)) << left;
+  }
+}
+
+TEST_F(SettingsFileTest, StoredValuesAreBroughtIntoTheDialogsRanges) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    std::int32_t copies, loadedCopies;
+    double offset, loadedOffset;
+  } printCases[] = {
+      {500, 99, 1.5, 1.5}, {0, 1, -2.25, -2.25}, {-3, 1, nan, 0}, {99, 99, infinity, 0}, {7, 7, -1e9, -1000},
+  };
+  for (const auto& c : printCases) {
+    TThPrintConfig stored = PrintInFile();
+    stored.PrintNum = c.copies;
+    stored.PrintPosLeft = stored.PrintPosTop = c.offset;
+    ASSERT_TRUE(stored.SaveToFile(path("print.dat")));
+    TThPrintConfig loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path("print.dat")));
+    EXPECT_EQ(loaded.PrintNum, c.loadedCopies) << c.copies;
+    EXPECT_EQ(loaded.PrintPosLeft, c.loadedOffset) << c.offset;
+    EXPECT_EQ(loaded.PrintPosTop, c.loadedOffset) << c.offset;
+  }
+  const struct {
+    std::int32_t lineSpace, loaded;
+  } basicCases[] = {{30, 30}, {-100, -100}, {250, 100}, {-2000000000, -100}, {14, 10}, {-15, -20}};
+  for (const auto& c : basicCases) {
+    TThBasicConfig stored = BasicInFile();
+    stored.LineSpace = c.lineSpace;
+    stored.FontColorSad = 0xFF123456;
+    ASSERT_TRUE(stored.SaveToFile(path("basic.dat")));
+    TThBasicConfig loaded(DocumentsFolder());
+    ASSERT_TRUE(loaded.LoadFromFile(path("basic.dat")));
+    EXPECT_EQ(loaded.LineSpace, c.loaded) << c.lineSpace;
+    EXPECT_EQ(loaded.FontColorSad, 0x123456u);
   }
 }
 
