@@ -24,7 +24,15 @@ int main(int argc, char* argv[]) {
   application.setMessages(&messages);
 
   const SingleInstance instance(QStringLiteral("OV_KELVANE"));
-  if (!instance.isFirst()) {
+  if (instance.lockFailed()) {
+    // Not knowing whether another instance runs is no reason to refuse the user the program.
+    const QString message = QStringLiteral(
+                                "二重起動を確かめるためのファイル「%1」を作れませんでした。"
+                                "このまま起動しますが、同時に二つ起動しないようご注意ください。")
+                                .arg(instance.lockPath());
+    std::fprintf(stderr, "kelvane: %s\n", qPrintable(message));
+    if (QGuiApplication::platformName() != u"offscreen") messages.information(nullptr, ApplicationTitle(), message);
+  } else if (!instance.isFirst()) {
     // Scripts see the refusal on stderr and in the exit status; a desktop user sees the box.
     const QString message = QStringLiteral("既に起動しています");
     std::fprintf(stderr, "kelvane: %s\n", qPrintable(message));

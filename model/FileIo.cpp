@@ -38,6 +38,11 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool PathExists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
   struct stat a {};
   struct stat b {};

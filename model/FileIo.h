@@ -7,6 +7,8 @@
 
 // True when path names an existing regular file.
 bool FileExists(const std::string& path);
+// True when anything is at path: a file, a folder, a pipe, a device, a link (even a broken one).
+bool PathExists(const std::string& path);
 
 // True when both paths name one existing file, through links or other names.
 bool SameFile(const std::string& first, const std::string& second);

@@ -7,7 +7,8 @@ bool TThBackGroundImageList::LoadFromFolder(const std::string& folder) {
   Clear();
   const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
   std::vector<std::unique_ptr<TThBackGroundImage>> images;
-  for (std::int32_t number = 0; FileExists(prefix + std::to_string(number) + ".png"); ++number) {
+  // Whatever stands at a number counts, so that a pipe or a folder there is reported, not taken as the end.
+  for (std::int32_t number = 0; PathExists(prefix + std::to_string(number) + ".png"); ++number) {
     auto image = std::make_unique<TThBackGroundImage>();
     if (!image->Load(number, prefix, m_lastError)) return false;
     images.push_back(std::move(image));

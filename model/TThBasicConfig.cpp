@@ -50,8 +50,10 @@ std::uint32_t TThBasicConfig::NextFontColor(std::uint32_t color) const {
 }
 
 std::string TThBasicConfig::DefaultSaveDir() const {
-  const std::string folder =
-      m_documentsFolder.empty() || m_documentsFolder.ends_with('/') ? m_documentsFolder : m_documentsFolder + '/';
+  // Without a documents folder there is no default, rather than a folder relative to wherever the
+  // program happens to start.
+  if (m_documentsFolder.empty()) return {};
+  const std::string folder = m_documentsFolder.ends_with('/') ? m_documentsFolder : m_documentsFolder + '/';
   return folder + "Kelvane/";
 }
 

@@ -13,7 +13,7 @@ class TThBasicConfig {
   void ResetDefaults();
   // The ink after color in the cycle happy → sad → etc → happy, as the ink buttons step.
   std::uint32_t NextFontColor(std::uint32_t color) const;
-  // The documents folder followed by "Kelvane/".
+  // The documents folder followed by "Kelvane/"; empty when no documents folder was given.
   std::string DefaultSaveDir() const;
 
   // Reads the fields in file order straight into the record: a missing file changes nothing, a

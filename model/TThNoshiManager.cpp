@@ -102,7 +102,11 @@ bool TThNoshiManager::LoadFromFile(const std::string& path) {
     TThNoshiManager loaded;
     StreamReader stream(data);
     if (!loaded.LoadFromStream(stream)) {
-      m_lastError = stream.Error();
+      // The header is not checked on a file that reads, as older files may rely on; one that
+      // fails without it is another kind of file, whatever the reader stumbled on first.
+      StreamWriter header;
+      header.WriteString(DocumentHeader);
+      m_lastError = data.starts_with(header.Buffer()) ? stream.Error() : "ケルヴァンの文書ではありません";
       return false;
     }
     TakeContentsOf(loaded);

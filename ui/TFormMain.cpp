@@ -114,16 +114,24 @@ void TFormMain::FormCreate(const QString& dataFolder, const QString& documentsFo
   qApp->installEventFilter(this);
   QDir().mkpath(dataFolder);
 
-  m_basicConfig = std::make_unique<TThBasicConfig>(QStringToSjis(documentsFolder).Bytes);
-  if (!m_basicConfig->LoadFromFile(m_dataFolder.BasicConfigPath()) && FileExists(m_dataFolder.BasicConfigPath()))
+  const Cp932Conversion documents = QStringToSjis(documentsFolder);
+  m_basicConfig = std::make_unique<TThBasicConfig>(documents.Ok ? documents.Bytes : std::string());
+  if (!m_basicConfig->LoadFromFile(m_dataFolder.BasicConfigPath()) && PathExists(m_dataFolder.BasicConfigPath()))
     reportUnreadable(m_dataFolder.BasicConfigPath(), m_basicConfig->LastError());
-  QDir().mkpath(SjisToQString(m_basicConfig->DefaultSaveDir()));
+  if (!documents.Ok)
+    m_unstorableSaveFolder = documentsFolder + (documentsFolder.endsWith(u'/') ? u""_qs : u"/"_qs) + u"Kelvane/"_qs;
+  QDir().mkpath(documents.Ok ? SjisToQString(m_basicConfig->DefaultSaveDir()) : m_unstorableSaveFolder);
+  if (m_basicConfig->BaseSaveDir.empty() && !documents.Ok)
+    m_messages.information(this, ApplicationTitle(),
+                           QStringLiteral("保存先のフォルダー「%1」は、名前にShift-JISで表せない文字があるため設定に"
+                                          "記録できません。このまま使いますが、基本設定で別の保存先を選べます。")
+                               .arg(m_unstorableSaveFolder));
 
   m_document = std::make_unique<TThNoshiManager>();
   loadStartDocument();
 
   m_printConfig = std::make_unique<TThPrintConfig>();
-  if (!m_printConfig->LoadFromFile(m_dataFolder.PrintConfigPath()) && FileExists(m_dataFolder.PrintConfigPath()))
+  if (!m_printConfig->LoadFromFile(m_dataFolder.PrintConfigPath()) && PathExists(m_dataFolder.PrintConfigPath()))
     reportUnreadable(m_dataFolder.PrintConfigPath(), m_printConfig->LastError());
 
   m_backGroundImages = std::make_unique<TThBackGroundImageList>();
@@ -131,10 +139,10 @@ void TFormMain::FormCreate(const QString& dataFolder, const QString& documentsFo
     m_messages.information(this, ApplicationTitle(), QString::fromStdString(m_backGroundImages->LastError()));
 
   m_templates = std::make_unique<TThTemplateList>();
-  if (!m_templates->LoadFromFile(m_dataFolder.TemplateListPath()) && FileExists(m_dataFolder.TemplateListPath()))
+  if (!m_templates->LoadFromFile(m_dataFolder.TemplateListPath()) && PathExists(m_dataFolder.TemplateListPath()))
     reportUnreadable(m_dataFolder.TemplateListPath(), m_templates->LastError());
 
-  SetupFileDialogs(SjisToQString(m_basicConfig->BaseSaveDir));
+  SetupFileDialogs(saveFolder());
   m_inputPanel->setDocument(m_document.get());
   m_previewPanel->setDocument(m_document.get());
   RefreshView(false);
@@ -147,7 +155,7 @@ void TFormMain::loadStartDocument() {
     return;
   }
   const std::string path = LocalPath(SjisToQString(m_basicConfig->StartUpFilePath));
-  if (m_basicConfig->StartUpFilePath.empty() || !FileExists(path)) {
+  if (m_basicConfig->StartUpFilePath.empty() || !PathExists(path)) {
     m_messages.information(this, ApplicationTitle(),
                            QStringLiteral("起動時に読み込むファイルの読み込みに失敗しました"));
     loadDefaultDocument();
@@ -205,7 +213,7 @@ void TFormMain::replaceDocument(std::unique_ptr<TThNoshiManager> document) {
 
 void TFormMain::OpenStartupDocument(const QString& path) {
   const std::string localPath = LocalPath(path);
-  if (path.isEmpty() || !FileExists(localPath)) return;
+  if (path.isEmpty() || !PathExists(localPath)) return;
   if (!m_document->LoadFromFile(localPath)) {
     reportUnreadable(localPath, m_document->LastError());
     return;
@@ -232,6 +240,10 @@ void TFormMain::editFrame(TThStringFrame* frame) {
 void TFormMain::documentEdited() {
   m_modified = true;
   RefreshView(false);
+}
+
+QString TFormMain::saveFolder() const {
+  return m_basicConfig->BaseSaveDir.empty() ? m_unstorableSaveFolder : SjisToQString(m_basicConfig->BaseSaveDir);
 }
 
 void TFormMain::SetupFileDialogs(const QString& folder) {

@@ -85,6 +85,9 @@ class TFormMain : public QWidget {
   TFormPrint& formPrint() const { return *m_formPrint; }
   MessageBoxes& messageBoxes() const { return m_messages; }
   FileDialogs& fileDialogs() const { return m_files; }
+  // Where documents and PDF files are saved: the stored folder, or, when the documents folder's
+  // name cannot be stored as code page 932 text, that folder for this run.
+  QString saveFolder() const;
   ColorDialogs& colorDialogs() const { return m_colors; }
   PrinterService& printerService() const { return m_printers; }
   FontResolver& fonts() const { return *m_fonts; }
@@ -116,6 +119,7 @@ class TFormMain : public QWidget {
   PrinterService& m_printers;
   DataFolder m_dataFolder;
   bool m_modified = false;
+  QString m_unstorableSaveFolder;  // empty when the documents folder can be stored
   FileDialogSetup m_openDialogNoshiFile;
   FileDialogSetup m_saveDialogNoshiFile;
   FileDialogSetup m_openDialogCsv;

@@ -451,7 +451,8 @@ void TFormPrint::pngBtnSavePdfClick() {
   int from = 0;
   int to = 0;
   if (!pageRange(from, to)) return;
-  const QString folder = SjisToQString(m_basicConfig->BaseSaveDir);
+  QString folder = m_mainWindow.saveFolder();
+  if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
   const QString path = m_mainWindow.fileDialogs().saveFile(
       this,
       {folder, QStringLiteral("PDFファイル|*.pdf"), QStringLiteral("pdf"), folder + QStringLiteral("のし紙.pdf")});

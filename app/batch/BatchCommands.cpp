@@ -41,8 +41,18 @@ RenderMode ModeNamed(const QString& name) {
 
 }  // namespace
 
+namespace {
+
+// The documents folder as the settings hold it; none when its name cannot be held.
+std::string StorableDocumentsFolder() {
+  const Cp932Conversion folder = QStringToSjis(MyDocumentsFolder());
+  return folder.Ok ? folder.Bytes : std::string();
+}
+
+}  // namespace
+
 BatchCommands::BatchCommands(const BatchArguments& arguments)
-    : m_arguments(arguments), m_basicConfig(QStringToSjis(MyDocumentsFolder()).Bytes), m_metrics(m_fonts) {
+    : m_arguments(arguments), m_basicConfig(StorableDocumentsFolder()), m_metrics(m_fonts) {
   // The settings that change a sheet (full-width conversion, the background when printing) come
   // from the data folder; missing files leave the defaults.
   const DataFolder data(LocalPath(arguments.dataDir.isEmpty() ? KelvaneDataFolder() : arguments.dataDir));

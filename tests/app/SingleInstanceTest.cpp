@@ -36,6 +36,33 @@ class SingleInstanceTest : public QObject {
     QVERIFY(afterwards.isFirst());
   }
 
+  void lockThatCannotBeMadeIsToldApartFromAnotherInstance() {
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(u"not-a-folder"_qs));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const SingleInstance instance(u"OV_KELVANE"_qs, blocker.fileName() + u"/runtime"_qs);
+    QVERIFY(!instance.isFirst());
+    QVERIFY(instance.lockFailed());
+  }
+
+  void programStartsAndSaysWhyWhenNoLockCanBeMade() {
+    // GIVEN a runtime folder where the lock file cannot be made: a folder stands in its place
+    QTemporaryDir home;
+    QProcessEnvironment environment = environmentIn(home);
+    environment.insert(u"KELVANE_QUIT_AFTER_FIRST_PAINT"_qs, u"1"_qs);
+    QVERIFY(QDir().mkpath(home.filePath(u"runtime/OV_KELVANE.lock/inside"_qs)));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KELVANE_PROGRAM));
+    // THEN it runs to its first picture, after saying what failed, not that it runs already
+    QVERIFY(program.waitForFinished(30000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(errors.contains(u"作れませんでした"_qs), qPrintable(errors));
+    QVERIFY(!errors.contains(u"既に起動しています"_qs));
+  }
+
   void lockOfACrashedInstanceIsTakenOver() {
     // GIVEN the program killed while it held the lock, so that its lock file stays behind
     QTemporaryDir home;

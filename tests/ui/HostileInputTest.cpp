@@ -16,7 +16,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <functional>
@@ -60,6 +63,21 @@ class HostileInputTest : public QObject {
   Q_OBJECT
 
   // The window after the edit: redrawn, painted, typed into, adjusted and painted again.
+  // A pipe, a sparse file of 40 GB, or a picture, as kind says (else the name of path's file).
+  static void makeSpecialFile(const QString& path, QString kind = {}) {
+    if (kind.isEmpty()) kind = path.section(u'/', -1);
+    const QByteArray local = QFile::encodeName(path);
+    if (kind == u"pipe"_qs) {
+      QVERIFY(::mkfifo(local.constData(), 0600) == 0);
+    } else if (kind == u"sparse"_qs) {
+      QFile sparse(path);
+      QVERIFY(sparse.open(QIODevice::WriteOnly));
+      QVERIFY(sparse.resize(qint64{40} << 30));
+    } else {
+      QVERIFY(QFile::copy(QStringLiteral(KELVANE_FACTORY_DIR "/bg/0s.png"), path));
+    }
+  }
+
   static void useTheWindow(MainWindowSession& session) {
     TFormMain& window = session.window();
     window.RefreshView(false);
@@ -72,6 +90,77 @@ class HostileInputTest : public QObject {
   }
 
  private slots:
+  // A pipe, a file larger than any memory, a file of another kind: opened as a document or as a
+  // CSV file each is refused at once with its name, and the unsaved document stays.
+  void specialFilesAreRefusedAndTheDocumentStays_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    for (const QString& command : {u"pngBtnOpen"_qs, u"pngBtnLoadCsvFile"_qs})
+      for (const QString& file : {u"pipe"_qs, u"sparse"_qs, u"picture"_qs})
+        QTest::newRow(qPrintable(command + u": "_qs + file)) << command << file;
+  }
+  void specialFilesAreRefusedAndTheDocumentStays() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    MainWindowSession session;
+    TFormMain& window = session.start();
+    const QString path = session.documentsFolder() + file;
+    makeSpecialFile(path);
+    if (file == u"picture"_qs && command == u"pngBtnLoadCsvFile"_qs) QSKIP("any bytes may be a CSV file");
+    MainWindowSession::commitText(session.widget("EditNoshiTitle"), u"様"_qs);
+    session.messages.Answers = {true};
+    session.files.Choices = {path};
+    session.click(qPrintable(command));
+    QVERIFY(!session.messages.Messages.isEmpty());
+    QVERIFY2(session.messages.Messages.last().Text.contains(file), qPrintable(session.messages.Messages.last().Text));
+    if (file == u"picture"_qs)
+      QVERIFY(session.messages.Messages.last().Text.contains(u"ケルヴァンの文書ではありません"_qs));
+    QCOMPARE(SjisToQString(window.Document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
+    useTheWindow(session);
+  }
+
+  // The same files in the data folder at start: the window opens, says which it could not read.
+  void specialSettingsFilesLeaveAWorkingWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    for (const QString& name :
+         {u"basic.dat"_qs, u"print.dat"_qs, u"template.dat"_qs, u"default.dat"_qs, u"bg/0.png"_qs})
+      for (const QString& file : {u"pipe"_qs, u"sparse"_qs})
+        QTest::newRow(qPrintable(name + u": "_qs + file)) << name << file;
+  }
+  void specialSettingsFilesLeaveAWorkingWindow() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    MainWindowSession session;
+    const QString path = QString::fromStdString(session.dataPath(name.toUtf8().constData()));
+    QVERIFY(QFile::remove(path) || !QFile::exists(path));
+    makeSpecialFile(path, file);
+    TFormMain& window = session.start();
+    QVERIFY(!session.messages.Messages.isEmpty());
+    QVERIFY2(session.messages.Messages[0].Text.contains(name.section(u'/', -1)),
+             qPrintable(session.messages.Messages[0].Text));
+    useTheWindow(session);
+    QVERIFY(window.isVisible());
+  }
+
+  void documentsFolderShiftJisCannotHoldStaysAbsolute() {
+    // GIVEN a documents folder whose name code page 932 cannot hold, and a start in another folder
+    MainWindowSession session(u"homé-XXXXXX"_qs);
+    const QTemporaryDir elsewhere;
+    const QString startedIn = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    TFormMain& window = session.start();
+    QDir::setCurrent(startedIn);
+    // THEN the user hears that the folder cannot be stored, and it is used, absolute, for this run
+    QCOMPARE(session.messages.Messages.size(), 1);
+    QVERIFY(session.messages.Messages[0].Text.contains(u"記録できません"_qs));
+    QCOMPARE(window.saveFolder(), session.documentsFolder() + u"Kelvane/"_qs);
+    QVERIFY(QDir(window.saveFolder()).exists());
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    session.click("pngBtnSave");
+    QCOMPARE(session.files.Opened.last().Folder, window.saveFolder());
+  }
+
   void oddDocumentsOpenAndDraw_data() {
     QTest::addColumn<DocumentEdit>("edit");
     const double nan = std::numeric_limits<double>::quiet_NaN();
