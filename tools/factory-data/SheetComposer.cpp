@@ -25,9 +25,10 @@ constexpr quint32 PaperSeed = 0x6b656c76;
 
 const QPointF SheetCentre(SheetComposer::SheetSize.width() / 2.0, SheetComposer::SheetSize.height() / 2.0);
 
-// Cord width in px: a bundle of 5 is 50 px (about 8.5 mm) wide; ten cords are finer each, so the
-// bundle is only a little wider and the knot stays within the middle third of the sheet.
-double cordWidthFor(int cordCount) { return cordCount > 5 ? 5.6 : 10.0; }
+// Cord width in px: a bundle of 5 is 22 px (about 3.7 mm) wide, so that a knot of about four
+// bundle widths with its loops and tails fits the band between the upper and the lower frames
+// (45 % to 55 % of the sheet height, 124 px); ten cords are finer each, the bundle a little wider.
+double cordWidthFor(int cordCount) { return cordCount > 5 ? 2.4 : 4.4; }
 
 std::optional<MizuhikiKnot> buildKnot(KnotStyle style, const KnotFrame& frame) {
   switch (style) {
@@ -49,8 +50,14 @@ SheetComposer::SheetComposer(const MizuhikiDesign& design)
     : m_design(design),
       m_bundle(design.cordCount, cordWidthFor(design.cordCount), design.light, design.dark, PlainEdge,
                SheetSize.width() - PlainEdge) {
-  const KnotFrame frame(SheetCentre, m_bundle.width(), -Padding - 20, SheetSize.width() + Padding + 20);
-  const std::optional<MizuhikiKnot> knot = buildKnot(design.knot, frame);
+  const auto weave = [&](QPointF centre) {
+    return buildKnot(design.knot, KnotFrame(centre, m_bundle.width(), -Padding - 20, SheetSize.width() + Padding + 20));
+  };
+  // Knots rise higher above their bands than they hang below, or the other way round: each is
+  // centred on the sheet's middle by all its cords cover, so it stays inside the free band.
+  std::optional<MizuhikiKnot> knot = weave(SheetCentre);
+  if (knot && !knot->isEmpty())
+    knot = weave(SheetCentre + QPointF(0, SheetCentre.y() - knot->reach(m_bundle.width()).center().y()));
   if (knot)
     m_knot = *knot;
   else
