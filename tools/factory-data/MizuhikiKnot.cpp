@@ -16,22 +16,6 @@ bool MizuhikiKnot::weave(double bundleWidth, bool firstOver) {
   return true;
 }
 
-QRectF MizuhikiKnot::reach(double bundleWidth) const {
-  if (m_strands.empty()) return {};
-  const QPointF start = m_strands.front().points().front();
-  double left = start.x(), right = start.x(), top = start.y(), bottom = start.y();
-  for (const CordStrand& strand : m_strands) {
-    for (const QPointF& p : strand.points()) {
-      left = std::min(left, p.x());
-      right = std::max(right, p.x());
-      top = std::min(top, p.y());
-      bottom = std::max(bottom, p.y());
-    }
-  }
-  const double half = bundleWidth / 2;
-  return QRectF(QPointF(left - half, top - half), QPointF(right + half, bottom + half));
-}
-
 void MizuhikiKnot::paint(QPainter& painter, const CordBundle& bundle) const {
   for (const CordStrand& strand : m_strands) strand.paint(painter, bundle);
   for (const Crossing& crossing : m_crossings) paintOverpass(painter, bundle, crossing);

@@ -23,8 +23,6 @@ class MizuhikiKnot {
 
   bool isEmpty() const { return m_strands.empty(); }
   const QRectF& extent() const { return m_extent; }
-  // Everything the cords cover, long bands included, for cords of bundleWidth (sheet pixels).
-  QRectF reach(double bundleWidth) const;
   void paint(QPainter& painter, const CordBundle& bundle) const;
 
  private:
