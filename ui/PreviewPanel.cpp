@@ -42,8 +42,8 @@ PreviewPanel::PreviewPanel(MetafilePainter& painter, QWidget* parent) : QWidget(
   m_shape = new SelectionShape(this);
   m_notice = new QLabel(QStringLiteral("文字が水引や絵柄に重なっています（赤枠）"), this);
   m_notice->setObjectName(QStringLiteral("LblTextOnKnot"));
-  m_notice->setStyleSheet(QStringLiteral(
-      "QLabel { background: #fffdf9; color: #c00000; border: 2px solid #c00000; border-radius: 4px; padding: 3px 8px; }"));
+  m_notice->setStyleSheet(QStringLiteral("QLabel { background: #fffdf9; color: #c00000; border: 2px solid #c00000;"
+                                         " border-radius: 4px; padding: 3px 8px; }"));
   m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_notice->hide();
 }

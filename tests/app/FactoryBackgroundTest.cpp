@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int FactoryBackgrounds = 11;
-constexpr int NoKnot = 10;             // 無地
+constexpr int NoKnot = 10;                     // 無地
 constexpr std::int32_t LargestFontSize = 100;  // points, the largest the edit dialog offers
 
 std::string Sjis(const char* utf8) { return QStringToSjis(QString::fromUtf8(utf8)).Bytes; }
@@ -78,7 +78,9 @@ struct Extent {
 
 QString Percent(Extent extent, int size) {
   return extent.empty() ? QStringLiteral("none")
-                        : QStringLiteral("%1–%2 %").arg(100.0 * extent.first / size, 0, 'f', 1).arg(100.0 * (extent.last + 1) / size, 0, 'f', 1);
+                        : QStringLiteral("%1–%2 %")
+                              .arg(100.0 * extent.first / size, 0, 'f', 1)
+                              .arg(100.0 * (extent.last + 1) / size, 0, 'f', 1);
 }
 
 }  // namespace
@@ -195,10 +197,13 @@ void FactoryBackgroundTest::knotAndNoshiLieWhereNoTextCanReach() {
         qPrintable(Percent(knot, height)), qPrintable(Percent(noshiRows, height)),
         qPrintable(Percent(noshiColumns, width)));
 
-  QVERIFY2(ink.InkIn({0, 0, noshiFrom, bandTop}) == 0, "ink above the free band, where the title and its side frames are");
-  QVERIFY2(ink.InkIn({0, bandBottom, width, height}) == 0, "ink below the free band, where the name and its side frames are");
+  QVERIFY2(ink.InkIn({0, 0, noshiFrom, bandTop}) == 0,
+           "ink above the free band, where the title and its side frames are");
+  QVERIFY2(ink.InkIn({0, bandBottom, width, height}) == 0,
+           "ink below the free band, where the name and its side frames are");
   // The cords run across the whole sheet, so a design without them has lost its knot.
-  const bool cordsAtBothEdges = ink.Touches({0, bandTop, 1, bandBottom}) && ink.Touches({width - 1, bandTop, width, bandBottom});
+  const bool cordsAtBothEdges =
+      ink.Touches({0, bandTop, 1, bandBottom}) && ink.Touches({width - 1, bandTop, width, bandBottom});
   QCOMPARE(cordsAtBothEdges, number != NoKnot);
 }
 
@@ -227,11 +232,13 @@ void FactoryBackgroundTest::textOfTypicalSheetsClearsTheKnot() {
   QVERIFY(background != nullptr);
   QVERIFY(background->Rect == m_inks[number].Target());
   int characters = 0;
-  for (const MetafileCommand& command : rendered.Commands()) characters += std::holds_alternative<VerticalCharCommand>(command);
+  for (const MetafileCommand& command : rendered.Commands())
+    characters += std::holds_alternative<VerticalCharCommand>(command);
   QVERIFY(characters > 0);
 
   const std::vector<SheetRect> onInk = FramesOnInk(rendered, m_inks[number]);
-  for (const SheetRect& box : onInk) qWarning("text on the picture in the frame at %d, %d (sheet units)", box.Left, box.Top);
+  for (const SheetRect& box : onInk)
+    qWarning("text on the picture in the frame at %d, %d (sheet units)", box.Left, box.Top);
   QVERIFY(onInk.empty());
 }
 

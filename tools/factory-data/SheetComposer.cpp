@@ -78,7 +78,8 @@ SheetComposer::SheetComposer(const MizuhikiDesign& design)
   // Knots rise higher above their bands than they hang below, or the other way round: each is
   // centred on the sheet's middle by what its cords cover, so it stays inside the free band.
   std::optional<MizuhikiKnot> knot = weave(SheetCentre);
-  if (knot && !knot->isEmpty()) knot = weave(SheetCentre + QPointF(0, SheetCentre.y() - coveredMiddle(*knot, m_bundle)));
+  if (knot && !knot->isEmpty())
+    knot = weave(SheetCentre + QPointF(0, SheetCentre.y() - coveredMiddle(*knot, m_bundle)));
   if (knot)
     m_knot = *knot;
   else
