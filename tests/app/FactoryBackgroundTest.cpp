@@ -25,8 +25,9 @@
 namespace {
 
 constexpr int FactoryBackgrounds = 11;
-constexpr int NoKnot = 10;                     // 無地
-constexpr std::int32_t LargestFontSize = 100;  // points, the largest the edit dialog offers
+constexpr int NoKnot = 10;                           // 無地
+constexpr std::int32_t LargestFontSize = 100;        // points, the largest the edit dialog offers
+constexpr std::int32_t LargestHorizontalSpace = 10;  // percent of the width, the largest the layout dialog offers
 
 std::string Sjis(const char* utf8) { return QStringToSjis(QString::fromUtf8(utf8)).Bytes; }
 
@@ -132,7 +133,9 @@ void FactoryBackgroundTest::initTestCase() {
     m_bandBottom = std::min(m_bandBottom, Frame(*document, kind).Top / height);
 
   // The widest upper right frame the のし must stay clear of: a one-column title at the largest
-  // size, and a right frame of three columns at the size a new frame has, with the default gaps.
+  // size, and a right frame of three columns at the size a new frame has, as far from the title as
+  // the layout dialog lets it go.
+  document->Layout.HorizontalSpacePercentage = LargestHorizontalSpace;
   TThStringFrame& title = Frame(*document, FrameKind::Title);
   title.Content = Sjis("寿");
   title.FontSize = LargestFontSize;
