@@ -71,8 +71,7 @@ struct Extent {
   int last = -1;
   bool empty() const { return first < 0; }
   void add(int at) {
-    if (first < 0) first = at;
-    first = std::min(first, at);
+    first = empty() ? at : std::min(first, at);
     last = std::max(last, at);
   }
 };
@@ -118,6 +117,7 @@ void FactoryBackgroundTest::initTestCase() {
   std::unique_ptr<TThNoshiManager> document = FactoryDocument();
   QVERIFY(document != nullptr);
   QCOMPARE(document->PaperConfig.PaperHeight, 210.0);
+  document->Layout.ResetDefaults();
   Frame(*document, FrameKind::Title).Content = Sjis("御結婚御祝御礼申上");
   for (std::uint8_t kind = FrameKind::TitleLeft; kind <= FrameKind::Post; ++kind)
     Frame(*document, kind).Content = Sjis("山田");
