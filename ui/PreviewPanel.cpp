@@ -3,10 +3,12 @@
 
 #include "common/UnitConversion.h"
 #include "model/TThNoshiManager.h"
+#include "render/FramesOnInk.h"
 #include "ui/SelectionShape.h"
 #include "ui/SheetPreview.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -38,6 +40,12 @@ PreviewPanel::PreviewPanel(MetafilePainter& painter, QWidget* parent) : QWidget(
   layout->addWidget(m_preview);
   // Over the preview, outside the layout: it is placed by hand.
   m_shape = new SelectionShape(this);
+  m_notice = new QLabel(QStringLiteral("文字が水引や絵柄に重なっています（赤枠）"), this);
+  m_notice->setObjectName(QStringLiteral("LblTextOnKnot"));
+  m_notice->setStyleSheet(QStringLiteral("QLabel { background: #fffdf9; color: #c00000; border: 2px solid #c00000;"
+                                         " border-radius: 4px; padding: 3px 8px; }"));
+  m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_notice->hide();
 }
 
 void PreviewPanel::setDocument(TThNoshiManager* document) {
@@ -46,7 +54,26 @@ void PreviewPanel::setDocument(TThNoshiManager* document) {
   clearSelection();
 }
 
-void PreviewPanel::setSheet(Metafile sheet) { m_preview->setSheet(std::move(sheet)); }
+void PreviewPanel::setSheet(Metafile sheet) {
+  std::vector<SheetRect> onInk;
+  if (const StretchPictureCommand* background = SheetBackground(sheet))
+    onInk = FramesOnInk(sheet, m_inks.inkOf(*background));
+  m_notice->setVisible(!onInk.empty());
+  placeNotice();
+  m_preview->setSheet(std::move(sheet), std::move(onInk));
+}
+
+void PreviewPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeNotice();
+}
+
+// At the foot of the preview, where a sheet is mostly blank.
+void PreviewPanel::placeNotice() {
+  m_notice->adjustSize();
+  m_notice->move((width() - m_notice->width()) / 2, height() - m_notice->height() - 8);
+  m_notice->raise();
+}
 
 void PreviewPanel::clearSelection() {
   m_selectedFrame = nullptr;

@@ -1,18 +1,22 @@
 // The preview area of the main window: the sheet, the selection rectangle, and moving frames.
 #pragma once
 
+#include "ui/BackgroundInkCache.h"
+
 #include <QPoint>
 #include <QWidget>
 
 class MetafilePainter;
 class Metafile;
+class QLabel;
 class SelectionShape;
 class SheetPreview;
 class TThNoshiManager;
 class TThStringFrame;
 
 // Selects the frame under a click, drags it with the right button and nudges it by the arrow keys.
-// A move changes the frame's Left and Top and marks it fixed; the window then redraws.
+// A move changes the frame's Left and Top and marks it fixed; the window then redraws. Text drawn on
+// the background's knot or pattern is outlined and a notice says so, since it would print that way.
 class PreviewPanel : public QWidget {
   Q_OBJECT
 
@@ -22,6 +26,7 @@ class PreviewPanel : public QWidget {
   // Shows document's sheets and hit-tests its frames; forgets the selection, which may belong to
   // frames the previous document discarded. document must outlive the next setDocument.
   void setDocument(TThNoshiManager* document);
+  // Shows sheet, a RenderMode::Preview sheet, with the frames whose text lies on its background's ink.
   void setSheet(Metafile sheet);
   // Lays the rectangle over the selected frame at the preview's current size.
   void ShowSelection();
@@ -39,18 +44,22 @@ class PreviewPanel : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ImgPreviewMouseDown(QMouseEvent& event);
   void ImgPreviewMouseMove(QMouseEvent& event);
   void ImgPreviewMouseUp(QMouseEvent& event);
   void CommitDrag();
+  void placeNotice();
   int pixels(double mm) const;
   double millimetres(int pixels) const;
 
   TThNoshiManager* m_document = nullptr;
   SheetPreview* m_preview = nullptr;
   SelectionShape* m_shape = nullptr;
+  QLabel* m_notice = nullptr;  // shown while text lies on the background's ink
+  BackgroundInkCache m_inks;
   TThStringFrame* m_selectedFrame = nullptr;
   double m_previewScale = 0;  // pixels per inch of the sheet shown, at the last ShowSelection
   QPoint m_sheetOffset;       // the shown sheet's top-left corner in the preview's pixels

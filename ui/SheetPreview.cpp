@@ -16,8 +16,9 @@ void SheetPreview::setDocument(const TThNoshiManager* document) {
   update();
 }
 
-void SheetPreview::setSheet(Metafile sheet) {
+void SheetPreview::setSheet(Metafile sheet, std::vector<SheetRect> framesOnInk) {
   m_sheet = std::move(sheet);
+  m_framesOnInk = std::move(framesOnInk);
   update();
 }
 
@@ -34,4 +35,15 @@ void SheetPreview::paintEvent(QPaintEvent*) {
                       static_cast<double>(fit.ImageHeight));
   painter.setRenderHint(QPainter::Antialiasing);
   m_painter.draw(painter, m_sheet, target);
+  if (m_framesOnInk.empty()) return;
+  const double scaleX = target.width() / m_sheet.Width();
+  const double scaleY = target.height() / m_sheet.Height();
+  painter.setPen(QPen(QColor(220, 0, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  // Just outside the box, where the selection rectangle, centred on its edges, leaves it visible.
+  constexpr double Outside = 4;  // pixels
+  for (const SheetRect& box : m_framesOnInk)
+    painter.drawRect(QRectF(target.left() + box.Left * scaleX, target.top() + box.Top * scaleY,
+                            (box.Right - box.Left) * scaleX, (box.Bottom - box.Top) * scaleY)
+                         .adjusted(-Outside, -Outside, Outside, Outside));
 }

@@ -3,7 +3,9 @@
 
 #include "common/UnitConversion.h"
 #include "model/TThNoshiManager.h"
+#include "platform/Cp932Text.h"
 #include "ui/PreviewPanel.h"
+#include "ui/SheetPreview.h"
 #include "ui/TFormEditContent.h"
 #include "ui/TFormMain.h"
 
@@ -17,6 +19,26 @@
 namespace {
 
 int Pixels(double mm, double pixelsPerInch) { return static_cast<int>(RoundHalfEven(mm / 25.4 * pixelsPerInch)); }
+
+// Plain paper, one pixel per millimetre, with a red knot band from 97 to 113 mm (46 % to 54 %).
+RasterImage KnotPicture() {
+  RasterImage image;
+  image.Width = 297;
+  image.Height = 210;
+  for (int y = 0; y < image.Height; ++y) {
+    const bool knot = y >= 97 && y < 113;
+    for (int x = 0; x < image.Width; ++x)
+      image.Pixels.insert(image.Pixels.end(), {std::uint8_t(knot ? 200 : 252), std::uint8_t(knot ? 24 : 250),
+                                               std::uint8_t(knot ? 40 : 244), 255});
+  }
+  return image;
+}
+
+SheetRect Box(const TThStringFrame& frame) {
+  const auto units = [](double mm) { return static_cast<int>(MmToSheetUnits(mm)); };
+  return {units(frame.Left), units(frame.Top), units(frame.Left) + units(frame.Width),
+          units(frame.Top) + units(frame.Height)};
+}
 
 }  // namespace
 
@@ -88,6 +110,36 @@ class PreviewTest : public QObject {
     pressArrow(Qt::Key_Right);
     QCOMPARE(title.Left, left);
     QCOMPARE(edits.size(), 1);
+  }
+
+  void textDraggedOntoTheKnotIsOutlinedAndNoticed() {
+    // GIVEN a background with a knot across the middle and a name placed below it
+    TThNoshiManager& document = window().Document();
+    QVERIFY(document.Picture.AssignImage(KnotPicture()));
+    TThStringFrame& name = *document.StringFrames.FindByKind(FrameKind::Name);
+    name.Content = QStringToSjis(QStringLiteral("山田太郎")).Bytes;
+    window().RefreshView(true);
+    QWidget* notice = m_session->widget("LblTextOnKnot");
+    auto* sheet = m_session->find<SheetPreview>("ImgPreview");
+    QVERIFY(!notice->isVisible());
+    QVERIFY(sheet->framesOnInk().empty());
+    // WHEN the name is dragged up until its first character lies on the knot, at 100 mm
+    const QPoint start = centreOf(name);
+    const QPoint end = start - QPoint(0, Pixels(name.Top - 100, fit().PixelsPerInch));
+    QTest::mousePress(preview(), Qt::RightButton, {}, start);
+    QTest::mouseMove(preview(), end);
+    QTest::mouseRelease(preview(), Qt::RightButton, {}, end);
+    // THEN the notice shows and the name's box, and only it, is outlined
+    QVERIFY(qAbs(name.Top - 100) < 1);
+    QVERIFY(notice->isVisible());
+    QCOMPARE(sheet->framesOnInk().size(), size_t{1});
+    QVERIFY(sheet->framesOnInk().front() == Box(name));
+    QVERIFY(preview()->geometry().contains(notice->geometry()));
+    m_session->saveScreenshot(u"text-on-knot.png"_qs);
+    // WHEN the frames are placed anew THEN the notice and the outline are gone
+    window().RefreshView(true);
+    QVERIFY(!notice->isVisible());
+    QVERIFY(sheet->framesOnInk().empty());
   }
 
   void earlierFrameWins() {

@@ -9,12 +9,12 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Radius = 1.3;    // mean distance of the cord from the knot's centre
-constexpr double Swing = 0.7;     // how far the bights reach out from and in towards that mean
+constexpr double Radius = 1.5;    // mean distance of the cord from the knot's centre
+constexpr double Swing = 0.8;     // how far the bights reach out from and in towards that mean
 constexpr double Widen = 0.16;    // the side loops reach further out than the top one
-constexpr double Squash = 0.8;    // vertical scale: the knot is wider than tall
+constexpr double Squash = 0.68;   // vertical scale: the knot is wider than tall
 constexpr double Opening = 0.38;  // radians either side of the lower bight left open for the ends
-constexpr double Lift = 0.6;      // the knot's centre above the bands, low enough to keep clear of the title
+constexpr double Lift = 0.6;      // the knot's centre above the bands, where its ends cross below it
 
 // The Turk's head: three turns round the centre while the radius swings through four bights.
 // Bights point right at t = 0, down at 9π/2 (the opened one) and up at 3π/2. Knot units, with the

@@ -14,11 +14,11 @@ std::vector<QPointF> mirrored(std::vector<QPointF> points) {
 
 MizuhikiKnot BowKnot::build(const KnotFrame& frame) {
   const std::vector<QPointF> standing = {{-3.0, 0}, {-0.2, 0}};
-  // The tails spread outwards soon and stop short, and the loops stay low, so that neither reaches
-  // into the title above the knot or the name below it.
-  const std::vector<QPointF> tail = {{-0.1, 0.35}, {-1.0, 1.0}, {-2.15, 1.7}, {-3.3, 2.25}};
-  const std::vector<QPointF> loop = {{-0.2, -0.33},  {-1.4, -1.35}, {-3.1, -2.0}, {-4.7, -1.8}, {-5.6, -1.0},
-                                     {-5.25, -0.15}, {-3.8, 0.12},  {-1.8, 0.2},  {-0.2, 0.25}};
+  // Wide, flat loops and tails that spread more than they fall: the bow stays within about two
+  // strand widths above and below its band, in the band the frames leave free.
+  const std::vector<QPointF> tail = {{-0.1, 0.35}, {-1.2, 0.9}, {-2.8, 1.35}, {-4.6, 1.6}};
+  const std::vector<QPointF> loop = {{-0.2, -0.3}, {-1.5, -1.0}, {-3.6, -1.5}, {-5.9, -1.55}, {-7.6, -1.05},
+                                     {-7.9, -0.35}, {-6.7, 0.1},  {-4.6, 0.18}, {-2.2, 0.2},   {-0.2, 0.25}};
   const std::vector<QPointF> wrap = {{0, -0.85}, {0, 0}, {0, 0.85}};
 
   std::vector<CordStrand> strands;
@@ -29,5 +29,6 @@ MizuhikiKnot BowKnot::build(const KnotFrame& frame) {
   strands.emplace_back(frame.curve(loop), CordTone::Light);
   strands.emplace_back(frame.curve(mirrored(loop)), CordTone::Dark);
   strands.emplace_back(frame.curve(wrap), CordTone::Dark, CordEnd::Rounded, CordEnd::Rounded);
-  return MizuhikiKnot(std::move(strands), frame.rect(QRectF(QPointF(-6.2, -2.6), QPointF(6.2, 3.0))));
+  // A thumbnail shows the middle of the wide bow, its loops running out at the sides.
+  return MizuhikiKnot(std::move(strands), frame.rect(QRectF(QPointF(-6.0, -2.1), QPointF(6.0, 2.1))));
 }

@@ -25,9 +25,10 @@ constexpr quint32 PaperSeed = 0x6b656c76;
 
 const QPointF SheetCentre(SheetComposer::SheetSize.width() / 2.0, SheetComposer::SheetSize.height() / 2.0);
 
-// Cord width in px: a bundle of 5 is 50 px (about 8.5 mm) wide; ten cords are finer each, so the
-// bundle is only a little wider and the knot stays within the middle third of the sheet.
-double cordWidthFor(int cordCount) { return cordCount > 5 ? 5.6 : 10.0; }
+// Cord width in px: a bundle of 5 is 23 px (about 3.9 mm) wide, so that a knot of about four
+// bundle widths with its loops and tails fits the band between the upper and the lower frames
+// (45 % to 55 % of the sheet height, 124 px) with a margin; ten cords are finer each.
+double cordWidthFor(int cordCount) { return cordCount > 5 ? 2.5 : 4.6; }
 
 std::optional<MizuhikiKnot> buildKnot(KnotStyle style, const KnotFrame& frame) {
   switch (style) {
@@ -43,14 +44,42 @@ std::optional<MizuhikiKnot> buildKnot(KnotStyle style, const KnotFrame& frame) {
   return MizuhikiKnot();
 }
 
+// The sheet y halfway between the highest and the lowest row the knot's cords cover, found from
+// their silhouette, since cut and rounded ends and the weave make any outline from the
+// centrelines inexact.
+double coveredMiddle(const MizuhikiKnot& knot, const CordBundle& bundle) {
+  QImage silhouette(SheetComposer::SheetSize, QImage::Format_Alpha8);
+  silhouette.fill(Qt::transparent);
+  QPainter painter(&silhouette);
+  painter.setRenderHint(QPainter::Antialiasing);
+  knot.paint(painter, bundle.silhouette());
+  painter.end();
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < silhouette.height(); ++y) {
+    const uchar* line = silhouette.constScanLine(y);
+    if (std::any_of(line, line + silhouette.width(), [](uchar alpha) { return alpha != 0; })) {
+      if (top < 0) top = y;
+      bottom = y + 1;
+    }
+  }
+  return top < 0 ? SheetCentre.y() : (top + bottom) / 2.0;
+}
+
 }  // namespace
 
 SheetComposer::SheetComposer(const MizuhikiDesign& design)
     : m_design(design),
       m_bundle(design.cordCount, cordWidthFor(design.cordCount), design.light, design.dark, PlainEdge,
                SheetSize.width() - PlainEdge) {
-  const KnotFrame frame(SheetCentre, m_bundle.width(), -Padding - 20, SheetSize.width() + Padding + 20);
-  const std::optional<MizuhikiKnot> knot = buildKnot(design.knot, frame);
+  const auto weave = [&](QPointF centre) {
+    return buildKnot(design.knot, KnotFrame(centre, m_bundle.width(), -Padding - 20, SheetSize.width() + Padding + 20));
+  };
+  // Knots rise higher above their bands than they hang below, or the other way round: each is
+  // centred on the sheet's middle by what its cords cover, so it stays inside the free band.
+  std::optional<MizuhikiKnot> knot = weave(SheetCentre);
+  if (knot && !knot->isEmpty())
+    knot = weave(SheetCentre + QPointF(0, SheetCentre.y() - coveredMiddle(*knot, m_bundle)));
   if (knot)
     m_knot = *knot;
   else

@@ -6,7 +6,7 @@
 class KnotFrame;
 
 // The square knot, for what should happen once only (weddings, illness, condolences): the strands
-// are pulled tight into two bights side by side and their ends, crossed, stand up and outwards,
+// are pulled tight into two bights side by side and their ends, crossed, rise and sweep outwards,
 // cut short.
 class SquareKnot {
  public:
