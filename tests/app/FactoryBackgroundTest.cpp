@@ -2,6 +2,7 @@
 // the のし beside the widest upper right frame, and no text of typical sheets on either.
 #include "common/UnitConversion.h"
 #include "model/FileIo.h"
+#include "model/FileLimits.h"
 #include "model/PngCodec.h"
 #include "model/TThBackGroundImage.h"
 #include "model/TThBackGroundImageList.h"
@@ -121,7 +122,7 @@ void FactoryBackgroundTest::initTestCase() {
   Frame(*document, FrameKind::Title).Content = Sjis("御結婚御祝御礼申上");
   for (std::uint8_t kind = FrameKind::TitleLeft; kind <= FrameKind::Post; ++kind)
     Frame(*document, kind).Content = Sjis("山田");
-  SizeFrames(*document, m_metrics);
+  SizeFrames(*document, m_metrics, true);
   PlaceFrames(*document, true);
   const double height = document->PaperConfig.PaperHeight;
   for (std::uint8_t kind : {FrameKind::Title, FrameKind::TitleLeft, FrameKind::TitleRight}) {
@@ -144,7 +145,7 @@ void FactoryBackgroundTest::initTestCase() {
   right.Content = Sjis("一\r\n二\r\n三");
   right.FontSize = fresh.FontSize;
   right.LineSpace = fresh.LineSpace;
-  SizeFrames(*document, m_metrics);
+  SizeFrames(*document, m_metrics, true);
   PlaceFrames(*document, true);
   m_noshiFrom = (right.Left + right.Width) / document->PaperConfig.PaperWidth;
   qInfo("free band %.1f–%.1f %% of the height; the のし right of %.1f %% of the width", 100 * m_bandTop,
@@ -171,7 +172,7 @@ void FactoryBackgroundTest::knotAndNoshiLieWhereNoTextCanReach() {
   std::string encoded;
   std::string reason;
   RasterImage picture;
-  QVERIFY(ReadWholeFile(KELVANE_FACTORY_DIR "/bg/" + std::to_string(number) + ".png", encoded, reason));
+  QVERIFY(ReadWholeFile(KELVANE_FACTORY_DIR "/bg/" + std::to_string(number) + ".png", encoded, reason, MaxPictureFileBytes));
   QVERIFY(DecodePng(encoded, picture));
   QCOMPARE(picture.Width, 1754);
   QCOMPARE(picture.Height, 1240);

@@ -118,6 +118,7 @@ class PreviewTest : public QObject {
     QVERIFY(document.Picture.AssignImage(KnotPicture()));
     TThStringFrame& name = *document.StringFrames.FindByKind(FrameKind::Name);
     name.Content = QStringToSjis(QStringLiteral("山田太郎")).Bytes;
+    name.FontLayout = FontLayout::Top;  // the first character at the frame's top
     window().RefreshView(true);
     QWidget* notice = m_session->widget("LblTextOnKnot");
     auto* sheet = m_session->find<SheetPreview>("ImgPreview");
