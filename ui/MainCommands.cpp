@@ -215,7 +215,7 @@ void MainCommands::pngBtnPrintClick() {
   TThPrintConfig& printConfig = m_mainWindow.PrintConfig();
   const std::string path = m_mainWindow.dataFolder().PrintConfigPath();
   if (m_mainWindow.formPrint().Execute(document, printConfig, m_mainWindow.BasicConfig()) == 1 &&
-      !printConfig.SaveToFile(path))
+      m_mainWindow.mayReplace(path) && !printConfig.SaveToFile(path))
     m_mainWindow.reportUnwritable(path, printConfig.LastError());
   if (document.DrawMode == DrawMode::Csv) m_mainWindow.RefreshView(false);
 }

@@ -356,7 +356,7 @@ void TFormConfigBasic::pngBtnResetClick() {
 
 void TFormConfigBasic::saveSettings() {
   const std::string path = m_mainWindow.dataFolder().BasicConfigPath();
-  if (m_config->SaveToFile(path)) return;
+  if (!m_mainWindow.mayReplace(path) || m_config->SaveToFile(path)) return;
   m_mainWindow.messageBoxes().information(this, ApplicationTitle(),
                                           QStringLiteral("「%1」に保存できませんでした。\n%2")
                                               .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),

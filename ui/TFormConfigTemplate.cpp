@@ -25,6 +25,13 @@
 
 namespace {
 
+std::vector<std::pair<std::int32_t, std::string>> Entries(const TThTemplateList& templates) {
+  std::vector<std::pair<std::int32_t, std::string>> entries;
+  for (int i = 0; i < templates.Count(); ++i)
+    entries.emplace_back(templates.Items(i)->BackGroundImageNo, templates.Items(i)->Title);
+  return entries;
+}
+
 // Sizes and places in 96 dpi pixels: the client area, the slots' columns and rows.
 constexpr int DesignWidth = 914;
 constexpr int DesignHeight = 575;
@@ -172,6 +179,7 @@ int TFormConfigTemplate::Execute(TThTemplateList& templates, TThBackGroundImageL
 
 void TFormConfigTemplate::prepare(TThTemplateList& templates, TThBackGroundImageList& backGroundImages) {
   m_templates = &templates;
+  m_openedWith = Entries(templates);
   m_backGroundImages = &backGroundImages;
   LoadControls();
 }
@@ -264,12 +272,12 @@ void TFormConfigTemplate::done(int result) {
   m_backGroundImages = nullptr;
   QDialog::done(result);
   // Edits and a reset reach the file once the dialog has closed, however it was closed.
-  if (templates != nullptr) saveTemplates(*templates);
+  if (templates != nullptr && Entries(*templates) != m_openedWith) saveTemplates(*templates);
 }
 
 void TFormConfigTemplate::saveTemplates(const TThTemplateList& templates) {
   const std::string path = m_mainWindow.dataFolder().TemplateListPath();
-  if (templates.SaveToFile(path)) return;
+  if (!m_mainWindow.mayReplace(path) || templates.SaveToFile(path)) return;
   m_mainWindow.messageBoxes().information(&m_mainWindow, ApplicationTitle(),
                                           QStringLiteral("「%1」に保存できませんでした。\n%2")
                                               .arg(DisplayPath(path), QString::fromStdString(templates.LastError())));

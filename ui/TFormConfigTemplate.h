@@ -8,6 +8,8 @@
 #include <QMetaObject>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -47,6 +49,9 @@ class TFormConfigTemplate : public QDialog {
 
   TFormMain& m_mainWindow;
   TThTemplateList* m_templates = nullptr;
+  // The background number and title of every entry as the dialog opened: closing without an edit
+  // writes nothing.
+  std::vector<std::pair<std::int32_t, std::string>> m_openedWith;
   TThBackGroundImageList* m_backGroundImages = nullptr;
   BackGroundThumbnails m_thumbnails;
   std::vector<QMetaObject::Connection> m_changeEvents;

@@ -117,7 +117,7 @@ void TFormMain::FormCreate(const QString& dataFolder, const QString& documentsFo
   const Cp932Conversion documents = QStringToSjis(documentsFolder);
   m_basicConfig = std::make_unique<TThBasicConfig>(documents.Ok ? documents.Bytes : std::string());
   if (!m_basicConfig->LoadFromFile(m_dataFolder.BasicConfigPath()) && PathExists(m_dataFolder.BasicConfigPath()))
-    reportUnreadable(m_dataFolder.BasicConfigPath(), m_basicConfig->LastError());
+    reportUnreadableAtStart(m_dataFolder.BasicConfigPath(), m_basicConfig->LastError());
   if (!documents.Ok)
     m_unstorableSaveFolder = documentsFolder + (documentsFolder.endsWith(u'/') ? u""_qs : u"/"_qs) + u"Kelvane/"_qs;
   QDir().mkpath(documents.Ok ? SjisToQString(m_basicConfig->DefaultSaveDir()) : m_unstorableSaveFolder);
@@ -132,7 +132,7 @@ void TFormMain::FormCreate(const QString& dataFolder, const QString& documentsFo
 
   m_printConfig = std::make_unique<TThPrintConfig>();
   if (!m_printConfig->LoadFromFile(m_dataFolder.PrintConfigPath()) && PathExists(m_dataFolder.PrintConfigPath()))
-    reportUnreadable(m_dataFolder.PrintConfigPath(), m_printConfig->LastError());
+    reportUnreadableAtStart(m_dataFolder.PrintConfigPath(), m_printConfig->LastError());
 
   m_backGroundImages = std::make_unique<TThBackGroundImageList>();
   if (!m_backGroundImages->LoadFromFolder(m_dataFolder.BackGroundFolder()))
@@ -140,7 +140,7 @@ void TFormMain::FormCreate(const QString& dataFolder, const QString& documentsFo
 
   m_templates = std::make_unique<TThTemplateList>();
   if (!m_templates->LoadFromFile(m_dataFolder.TemplateListPath()) && PathExists(m_dataFolder.TemplateListPath()))
-    reportUnreadable(m_dataFolder.TemplateListPath(), m_templates->LastError());
+    reportUnreadableAtStart(m_dataFolder.TemplateListPath(), m_templates->LastError());
 
   SetupFileDialogs(saveFolder());
   m_inputPanel->setDocument(m_document.get());
@@ -183,6 +183,22 @@ void TFormMain::reportUnreadable(const std::string& path, const std::string& rea
       this, ApplicationTitle(),
       QStringLiteral("「%1」を読み込めませんでした。\n%2")
           .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), QString::fromStdString(reason)));
+}
+
+void TFormMain::reportUnreadableAtStart(const std::string& path, const std::string& reason) {
+  m_unreadableAtStart.insert(path);
+  reportUnreadable(path, reason);
+}
+
+bool TFormMain::mayReplace(const std::string& path) {
+  if (!m_unreadableAtStart.contains(path)) return true;
+  const bool replace = m_messages.question(
+      this, ApplicationTitle(),
+      QStringLiteral("「%1」は起動時に読み込めなかったファイルです。\n今の内容で置き換えると、元の内容は失われます。"
+                     "置き換えますか？")
+          .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str()))));
+  if (replace) m_unreadableAtStart.erase(path);
+  return replace;
 }
 
 void TFormMain::reportUnwritable(const std::string& path, const std::string& reason) {

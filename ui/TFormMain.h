@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 class ColorDialogs;
@@ -74,6 +75,9 @@ class TFormMain : public QWidget {
   void replaceDocument(std::unique_ptr<TThNoshiManager> document);
   // Tells the user that the file at path could not be read or written, and why.
   void reportUnreadable(const std::string& path, const std::string& reason);
+  // Whether a settings or template file may be written: one that could not be read at start is
+  // replaced only when the user, told that its old contents will be lost, agrees.
+  bool mayReplace(const std::string& path);
   void reportUnwritable(const std::string& path, const std::string& reason);
 
   CommandBar& commandBar() const { return *m_commandBar; }
@@ -108,6 +112,7 @@ class TFormMain : public QWidget {
   void FormCreate(const QString& dataFolder, const QString& documentsFolder);
   void loadStartDocument();
   void loadDefaultDocument();
+  void reportUnreadableAtStart(const std::string& path, const std::string& reason);
   bool FormCloseQuery();
   void documentEdited();
   // A left click on a frame of the preview: the edit dialog on it.
@@ -120,6 +125,8 @@ class TFormMain : public QWidget {
   DataFolder m_dataFolder;
   bool m_modified = false;
   QString m_unstorableSaveFolder;  // empty when the documents folder can be stored
+  // Settings and template files that could not be read at start, until the user agrees to replace one.
+  std::set<std::string> m_unreadableAtStart;
   FileDialogSetup m_openDialogNoshiFile;
   FileDialogSetup m_saveDialogNoshiFile;
   FileDialogSetup m_openDialogCsv;

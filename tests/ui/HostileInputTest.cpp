@@ -318,7 +318,11 @@ class HostileInputTest : public QObject {
     QVERIFY(MainWindowSession::whileModal(
         [&] { session.click("pngBtnConfigBasic"); },
         [](QDialog& dialog) { MainWindowSession::childOf<QCheckBox>(dialog, u"CBUseConvertHan2Zen"_qs)->click(); }));
-    QVERIFY(MainWindowSession::whileModal([&] { session.click("pngBtnConfigNoshiTemplate"); }, [](QDialog&) {}));
+    QVERIFY(MainWindowSession::whileModal(
+        [&] { session.click("pngBtnConfigNoshiTemplate"); },
+        [](QDialog& dialog) {
+          MainWindowSession::commitText(MainWindowSession::childOf<QLineEdit>(dialog, u"EditTemplate_0"_qs), u"様"_qs);
+        }));
     QVERIFY(MainWindowSession::whileModal(
         [&] { session.click("pngBtnPrint"); },
         [](QDialog& dialog) {
@@ -342,6 +346,55 @@ class HostileInputTest : public QObject {
     QVERIFY(window.Modified());
     QVERIFY(FilesBelow(data) == before);
     QVERIFY(FilesBelow(session.documentsFolder()) == documentsBefore);
+  }
+
+  // A settings or template file that could not be read at start is written over only when the
+  // user changed something and agreed to lose what the file held.
+  void unreadableFilesAreNotWrittenOverUnasked_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("template.dat, dialog closed unedited") << u"template.dat"_qs << false << false;
+    QTest::newRow("template.dat, reset, not agreed") << u"template.dat"_qs << true << false;
+    QTest::newRow("template.dat, reset, agreed") << u"template.dat"_qs << true << true;
+    QTest::newRow("basic.dat, changed, not agreed") << u"basic.dat"_qs << true << false;
+    QTest::newRow("basic.dat, changed, agreed") << u"basic.dat"_qs << true << true;
+  }
+  void unreadableFilesAreNotWrittenOverUnasked() {
+    QFETCH(QString, file);
+    QFETCH(bool, edit);
+    QFETCH(bool, agree);
+    // GIVEN a file of the user's that this program cannot read
+    MainWindowSession session;
+    const QString path = QString::fromStdString(session.dataPath(file.toUtf8().constData()));
+    const QByteArray unreadable("NOT A SETTINGS FILE, but the user's all the same");
+    {
+      QFile damaged(path);
+      QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      damaged.write(unreadable);
+    }
+    session.start();
+    QCOMPARE(session.messages.Messages.size(), 1);
+    // WHEN its dialog is used, with or without a change, and the question answered
+    if (file == u"template.dat"_qs) {
+      session.messages.Answers = {true, agree};  // reset to the factory list; then replace the file
+      QVERIFY(MainWindowSession::whileModal(
+          [&] { session.click("pngBtnConfigNoshiTemplate"); },
+          [&](QDialog& dialog) {
+            if (edit) QTest::mouseClick(MainWindowSession::childOf<QWidget>(dialog, u"pngBtnReset"_qs), Qt::LeftButton);
+          }));
+    } else {
+      session.messages.Answers = {agree};
+      QVERIFY(MainWindowSession::whileModal(
+          [&] { session.click("pngBtnConfigBasic"); },
+          [](QDialog& dialog) { MainWindowSession::childOf<QCheckBox>(dialog, u"CBUseConvertHan2Zen"_qs)->click(); }));
+    }
+    // THEN the file is replaced only when the user was asked and agreed
+    const qsizetype asked = session.messages.Questions.size() - (file == u"template.dat"_qs && edit ? 1 : 0);
+    QCOMPARE(asked, edit ? 1 : 0);
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll() == unreadable, !agree);
   }
 
   void missingBackgroundFolderLeavesAWorkingWindow() {
