@@ -511,6 +511,8 @@ class TemplateDialogsTest : public QObject {
     // THEN the forty slots show the first forty templates
     QCOMPARE(label(39)->text(), u"御土産"_qs);
     QCOMPARE(edit(39)->text(), u"御土産"_qs);
+    // AND an edit written on closing keeps the five beyond the slots
+    MainWindowSession::commitText(edit(0), u"様"_qs);
     config().close();
     select().close();
     QCOMPARE(EntriesInFile(m_session->dataPath("template.dat")).size(), std::size_t(45));
