@@ -1,4 +1,5 @@
-// Device-independent bitmap (BMP) file images: uncompressed 24-bit and 32-bit pictures.
+// Device-independent bitmap (BMP) file images, as documents of the original platform carry them:
+// 1, 4 and 8 bits with a palette (8 and 4 also run-length encoded), 16, 24 and 32 bits.
 #pragma once
 
 #include "model/RasterImage.h"

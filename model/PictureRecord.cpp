@@ -36,6 +36,7 @@ bool ReadPicture(TThPicture& picture, StreamReader& stream) {
     picture.Clear();
     return true;
   }
-  if (!picture.Assign(static_cast<PictureKind>(kind), std::move(encoded))) return stream.Fail("画像を読み込めません");
+  // A picture that cannot be decoded costs the sheet its background, never the document its texts.
+  picture.AssignKeepingUnreadable(static_cast<PictureKind>(kind), std::move(encoded));
   return true;
 }

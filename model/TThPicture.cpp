@@ -8,6 +8,12 @@
 void TThPicture::Clear() { *this = TThPicture(); }
 
 bool TThPicture::Assign(PictureKind kind, std::string encoded) {
+  if (AssignKeepingUnreadable(kind, std::move(encoded))) return true;
+  Clear();
+  return false;
+}
+
+bool TThPicture::AssignKeepingUnreadable(PictureKind kind, std::string encoded) {
   Clear();
   int width = 0;
   int height = 0;
@@ -28,9 +34,12 @@ bool TThPicture::Assign(PictureKind kind, std::string encoded) {
     case PictureKind::None:
       break;
   }
-  if (!readable) return false;
   m_kind = kind;
   m_encoded = std::move(encoded);
+  if (!readable) {
+    m_decodeTried = true;  // nothing to decode: the bytes are only kept
+    return false;
+  }
   m_width = width;
   m_height = height;
   return true;

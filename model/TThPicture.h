@@ -24,6 +24,9 @@ class TThPicture {
   // a size within RasterImage::MaxPixels; a metafile is kept as bytes and draws nothing. On
   // failure the holder is emptied and false returned.
   bool Assign(PictureKind kind, std::string encoded);
+  // Takes a stored file image of kind as Assign does; one this program cannot read is kept as
+  // bytes all the same, drawing nothing and saved again unchanged, and false is returned.
+  bool AssignKeepingUnreadable(PictureKind kind, std::string encoded);
   // Takes pixels, encoded as PNG; on failure the holder keeps what it had.
   bool AssignImage(const RasterImage& image);
 

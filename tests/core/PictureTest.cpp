@@ -86,7 +86,83 @@ std::string SampleBmp(std::int32_t height = 2, std::uint16_t bitCount = 24) {
   return data;
 }
 
+// A bitmap file of the given kind: extra is the palette (4 bytes an entry) or the bit-field masks
+// that follow the 40-byte header, pixels the stored pixel data.
+std::string Bmp(std::int32_t width, std::int32_t height, std::uint16_t bitCount, std::uint32_t compression,
+                const std::string& extra, const std::string& pixels) {
+  std::string data(54, '\0');
+  data[0] = 'B';
+  data[1] = 'M';
+  Put32(data, 10, static_cast<std::uint32_t>(54 + extra.size()));
+  Put32(data, 14, 40);
+  Put32(data, 18, static_cast<std::uint32_t>(width));
+  Put32(data, 22, static_cast<std::uint32_t>(height));
+  data[26] = 1;
+  data[28] = static_cast<char>(bitCount);
+  Put32(data, 30, compression);
+  if (bitCount <= 8) Put32(data, 46, static_cast<std::uint32_t>(extra.size() / 4));
+  data += extra + pixels;
+  Put32(data, 2, static_cast<std::uint32_t>(data.size()));
+  return data;
+}
+
+// Red, white, blue and green as palette entries (blue, green, red, unused).
+const std::string FourColours = Bytes({0, 0, 255, 0, 255, 255, 255, 0, 255, 0, 0, 0, 0, 255, 0, 0});
+
 }  // namespace
+
+TEST(TThPicture, PaletteRunLengthAndSixteenBitBitmapsDecode) {
+  // Every picture is 2 × 2: red, white on top; blue, green below (rows stored from the bottom).
+  const std::vector<std::uint8_t> square = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 255, 0, 255};
+  const struct {
+    const char* name;
+    std::string data;
+    std::vector<std::uint8_t> pixels;
+  } cases[] = {
+      {"8 bits with a palette", Bmp(2, 2, 8, 0, FourColours, Bytes({2, 3, 0, 0, 0, 1, 0, 0})), square},
+      {"4 bits with a palette", Bmp(2, 2, 4, 0, FourColours, Bytes({0x23, 0, 0, 0, 0x01, 0, 0, 0})), square},
+      {"1 bit with a palette",
+       Bmp(2, 2, 1, 0, Bytes({0, 0, 0, 0, 255, 255, 255, 0}), Bytes({0x40, 0, 0, 0, 0x80, 0, 0, 0})),
+       {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
+      {"8 bits run-length encoded", Bmp(2, 2, 8, 1, FourColours, Bytes({1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1})), square},
+      {"4 bits run-length encoded", Bmp(2, 2, 4, 2, FourColours, Bytes({2, 0x23, 0, 0, 2, 0x01, 0, 1})), square},
+      {"8 bits run-length, a literal run",
+       Bmp(3, 1, 8, 1, FourColours, Bytes({0, 3, 0, 1, 2, 0, 0, 1})),
+       {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255}},
+      {"run-length ending early keeps the first colour",
+       Bmp(2, 1, 8, 1, FourColours, Bytes({1, 3})),
+       {0, 255, 0, 255, 255, 0, 0, 255}},
+      {"16 bits 5-5-5", Bmp(2, 2, 16, 0, "", Bytes({0x1F, 0, 0xE0, 0x03, 0, 0x7C, 0xFF, 0x7F})), square},
+      {"16 bits 5-6-5",
+       Bmp(2, 2, 16, 3, Bytes({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}),
+           Bytes({0x1F, 0, 0xE0, 0x07, 0, 0xF8, 0xFF, 0xFF})),
+       square},
+  };
+  for (const auto& c : cases) {
+    TThPicture picture;
+    ASSERT_TRUE(picture.Assign(PictureKind::Bitmap, c.data)) << c.name;
+    const auto image = picture.Image();
+    ASSERT_NE(image, nullptr) << c.name;
+    EXPECT_EQ(image->Pixels, c.pixels) << c.name;
+  }
+}
+
+TEST(PictureRecord, UndecodablePictureIsKeptAsBytesAndTheDocumentReads) {
+  // A picture whose kind this program cannot decode: it draws nothing, and is saved again unchanged.
+  const std::string unknownBmp = Bmp(2, 2, 8, 4, FourColours, "JPEG in a bitmap");
+  StreamWriter stored;
+  stored.WriteInt32(static_cast<std::int32_t>(unknownBmp.size()));
+  stored.WriteInt32(static_cast<std::int32_t>(PictureKind::Bitmap));
+  stored.WriteBytes(unknownBmp);
+  TThPicture picture;
+  StreamReader reader(stored.Buffer());
+  ASSERT_TRUE(ReadPicture(picture, reader));
+  EXPECT_EQ(picture.Kind(), PictureKind::Bitmap);
+  EXPECT_EQ(picture.Image(), nullptr);
+  StreamWriter saved;
+  ASSERT_TRUE(WritePicture(picture, saved));
+  EXPECT_EQ(saved.Buffer(), stored.Buffer());
+}
 
 TEST(PictureRecord, EmptyHolderIsFourZeroBytesAndReadsBackEmpty) {
   TThPicture empty;
@@ -143,7 +219,6 @@ TEST(PictureRecord, DamagedRecordsFail) {
   } cases[] = {
       {"size beyond the bytes left", Bytes({0x00, 0x94, 0x35, 0x77, 4, 0, 0, 0, 1, 2, 3})},
       {"negative size", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0})},
-      {"png kind with bytes that are no png", Bytes({4, 0, 0, 0, 4, 0, 0, 0, 'n', 'o', 'p', 'e'})},
       {"size without a kind", Bytes({4, 0, 0, 0})},
   };
   for (const auto& c : cases) {
@@ -232,7 +307,7 @@ TEST(TThPicture, RefusesDamagedOrHugeImagesBeforeDecoding) {
   } cases[] = {
       {"bmp of 10 gigapixels", PictureKind::Bitmap, hugeBmp},
       {"bmp cut inside its pixels", PictureKind::Bitmap, shortBmp},
-      {"bmp with 8 bits per pixel", PictureKind::Bitmap, SampleBmp(2, 8)},
+      {"bmp of 8 bits without its palette", PictureKind::Bitmap, SampleBmp(2, 8)},
       {"png cut inside its header", PictureKind::Png, truncatedPng},
       {"png claiming 65536 squared", PictureKind::Png, hugePng},
       {"jpeg that is a png", PictureKind::Jpeg, SamplePng()},
