@@ -236,7 +236,7 @@ class PdfPrintTest : public QObject {
     writeEarlierFile(pdf);
     PdfPrinterDevice printer(pdf);
     QVERIFY(printer.beginDocument());
-    printer.painter()->drawText(QPointF(1000, 1000), u"寿"_qs);
+    QVERIFY(drawKotobuki(printer));
     // WHILE the new one is written, the earlier file stays; the new one has no name yet, or one
     // of its own beside the target
     QCOMPARE(readFile(pdf), QByteArray("earlier"));
@@ -252,7 +252,7 @@ class PdfPrintTest : public QObject {
     {
       PdfPrinterDevice printer(m_folder->filePath(u"out.pdf"_qs));
       QVERIFY(printer.beginDocument());
-      printer.painter()->drawText(QPointF(1000, 1000), u"寿"_qs);
+      QVERIFY(drawKotobuki(printer));
       QVERIFY(printer.newPage());
     }
     QVERIFY(entries().isEmpty());
@@ -290,6 +290,17 @@ class PdfPrintTest : public QObject {
  private:
   QStringList entries() const {
     return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+
+  // One character on the page being printed.
+  bool drawKotobuki(PdfPrinterDevice& printer) {
+    Metafile sheet;
+    sheet.SetSize(1169, 827);
+    FontDescription font;
+    font.Face = Sjis("@IPAMincho");
+    font.Height = 27;
+    sheet.Add(VerticalCharCommand{font, 100, 100, Sjis("寿")});
+    return printer.drawSheet(sheet, QRectF(0, 0, 14033, 9917), m_painter);
   }
 
   PrintJobResult print(PdfPrinterDevice& printer, int from, int to) {
