@@ -39,4 +39,7 @@ class MetafileSink {
   virtual void drawPicture(const std::shared_ptr<const RasterImage>& image, const QRectF& rect,
                            const QTransform& sheetToTarget) = 0;
   virtual void drawGlyphs(const PlacedGlyphRun& run) = 0;
+  // Around the content of one column of vertical text, from its top to its bottom.
+  virtual void beginColumn() {}
+  virtual void endColumn() {}
 };

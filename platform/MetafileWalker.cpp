@@ -59,9 +59,12 @@ void MetafileWalker::replay(const Metafile& metafile, const QTransform& sheetToT
       columns.emplace_back(next + 1, end);
       next = end;
     }
-    for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+      sink.beginColumn();
       for (std::size_t k = column->first; k < column->second; ++k)
         replayCommand(commands[k], sheetToTarget, depth, sink);
+      sink.endColumn();
+    }
     if (columns.empty()) replayCommand(commands[next++], sheetToTarget, depth, sink);
   }
 }

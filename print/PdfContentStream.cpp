@@ -35,6 +35,8 @@ void PdfContentStream::numbers(std::initializer_list<double> values) {
   for (const double value : values) m_data += number(value) + ' ';
 }
 
+void PdfContentStream::append(const PdfContentStream& other) { m_data += other.m_data; }
+
 void PdfContentStream::saveState() { m_data += "q\n"; }
 
 void PdfContentStream::restoreState() { m_data += "Q\n"; }

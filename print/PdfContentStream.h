@@ -38,6 +38,9 @@ class PdfContentStream {
   void beginActualText(const QString& text);
   void endActualText();
 
+  // Adds the operators of other after those written so far.
+  void append(const PdfContentStream& other);
+
   const QByteArray& data() const { return m_data; }
 
   // A PDF text string of text: UTF-16BE with its byte order mark, in hexadecimal.

@@ -23,23 +23,23 @@ double targetScale(const QTransform& sheetToTarget) { return std::sqrt(std::abs(
 }  // namespace
 
 PdfSheetPainter::PdfSheetPainter(PdfDocumentWriter& document, PdfContentStream& content)
-    : m_document(document), m_content(content) {}
+    : m_document(document), m_page(content), m_content(&content) {}
 
 void PdfSheetPainter::fillRect(const QRectF& rect, const QTransform& sheetToTarget, const QColor& color) {
-  m_content.saveState();
-  m_content.transform(sheetToTarget);
-  m_content.fillColor(color);
-  m_content.fillRectangle(rect);
-  m_content.restoreState();
+  m_content->saveState();
+  m_content->transform(sheetToTarget);
+  m_content->fillColor(color);
+  m_content->fillRectangle(rect);
+  m_content->restoreState();
 }
 
 void PdfSheetPainter::drawPicture(const std::shared_ptr<const RasterImage>& image, const QRectF& rect,
                                   const QTransform& sheetToTarget) {
-  m_content.saveState();
+  m_content->saveState();
   // An image fills the unit square with its first row at the top, where y is 1.
-  m_content.transform(QTransform(rect.width(), 0, 0, -rect.height(), rect.left(), rect.bottom()) * sheetToTarget);
-  m_content.drawImage(m_document.imageName(image));
-  m_content.restoreState();
+  m_content->transform(QTransform(rect.width(), 0, 0, -rect.height(), rect.left(), rect.bottom()) * sheetToTarget);
+  m_content->drawImage(m_document.imageName(image));
+  m_content->restoreState();
 }
 
 void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
@@ -52,28 +52,49 @@ void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
   emToTarget *= QTransform::fromTranslate(run.Origin.x(), run.Origin.y()) * run.SheetToTarget;
   const QTransform flip = QTransform::fromScale(1, -1);
 
-  m_content.beginText();
-  m_content.font(PdfDocumentWriter::fontName(upright ? font.verticalObject() : font.horizontalObject()));
-  m_content.fillColor(run.Color);
+  m_content->beginText();
+  m_content->font(PdfDocumentWriter::fontName(upright ? font.verticalObject() : font.horizontalObject()));
+  m_content->fillColor(run.Color);
   if (run.SyntheticBold) {
     // Stroking the outline as well widens it as much as the screen's overstrikes do.
-    m_content.strokeColor(run.Color);
-    m_content.lineWidth(BoldOffset * run.Em * targetScale(run.SheetToTarget));
-    m_content.textRenderMode(FillAndStrokeText);
+    m_content->strokeColor(run.Color);
+    m_content->lineWidth(BoldOffset * run.Em * targetScale(run.SheetToTarget));
+    m_content->textRenderMode(FillAndStrokeText);
   } else {
-    m_content.textRenderMode(FillText);
+    m_content->textRenderMode(FillText);
   }
   for (qsizetype k = 0; k < run.Glyphs.size(); ++k) {
     const quint32 glyph = run.Glyphs[k];
     QTransform matrix = flip * QTransform::fromTranslate(run.Positions[k].x(), run.Positions[k].y()) * emToTarget;
     // A vertical font sets a glyph by its vertical origin; the glyph's own origin stays where the screen has it.
     if (upright) matrix = QTransform::fromTranslate(run.Face->advance(glyph) / 2, VerticalOriginRise) * matrix;
-    m_content.textMatrix(matrix);
+    m_content->textMatrix(matrix);
     const QString& text = k < run.Texts.size() ? run.Texts[k] : QString();
-    const bool mapped = font.use(glyph, text);
-    if (!mapped) m_content.beginActualText(text);
-    m_content.showGlyph(glyph);
-    if (!mapped) m_content.endActualText();
+    // Within a column the column's own text already says what every glyph stands for.
+    const bool mapped = font.use(glyph, text) || m_inColumn;
+    if (!mapped) m_content->beginActualText(text);
+    m_content->showGlyph(glyph);
+    if (!mapped) m_content->endActualText();
+    if (m_inColumn) m_columnText += text;
   }
-  m_content.endText();
+  m_content->endText();
+}
+
+void PdfSheetPainter::beginColumn() {
+  m_inColumn = true;
+  m_column = PdfContentStream();
+  m_columnText.clear();
+  m_content = &m_column;
+}
+
+void PdfSheetPainter::endColumn() {
+  m_inColumn = false;
+  m_content = &m_page;
+  if (m_columnText.isEmpty()) {
+    m_page.append(m_column);
+    return;
+  }
+  m_page.beginActualText(m_columnText);
+  m_page.append(m_column);
+  m_page.endActualText();
 }
