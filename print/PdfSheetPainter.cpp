@@ -11,6 +11,9 @@
 namespace {
 
 constexpr double BoldOffset = 1.0 / 32;  // how far emboldening widens a glyph, em, as on the screen
+// A stroke of this width adds as much ink around an outline as the screen's overstrikes, which
+// widen it by BoldOffset across its edges only (on average 2/π of its length).
+constexpr double BoldStroke = BoldOffset * 2 / 3.14159265358979;
 // Where a vertical-writing font puts a glyph's vertical origin by default: above its horizontal
 // origin by this part of an em, and half its advance to the right.
 constexpr double VerticalOriginRise = 0.88;
@@ -56,9 +59,9 @@ void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
   m_content->font(PdfDocumentWriter::fontName(upright ? font.verticalObject() : font.horizontalObject()));
   m_content->fillColor(run.Color);
   if (run.SyntheticBold) {
-    // Stroking the outline as well widens it as much as the screen's overstrikes do.
+    // One stroked glyph instead of overstrikes keeps the text single.
     m_content->strokeColor(run.Color);
-    m_content->lineWidth(BoldOffset * run.Em * targetScale(run.SheetToTarget));
+    m_content->lineWidth(BoldStroke * run.Em * targetScale(run.SheetToTarget));
     m_content->textRenderMode(FillAndStrokeText);
   } else {
     m_content->textRenderMode(FillText);
@@ -66,6 +69,8 @@ void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
   for (qsizetype k = 0; k < run.Glyphs.size(); ++k) {
     const quint32 glyph = run.Glyphs[k];
     QTransform matrix = flip * QTransform::fromTranslate(run.Positions[k].x(), run.Positions[k].y()) * emToTarget;
+    // The overstrikes reach BoldOffset along the baseline; the stroke grows both ways from the middle.
+    if (run.SyntheticBold) matrix = QTransform::fromTranslate(BoldOffset / 2, 0) * matrix;
     // A vertical font sets a glyph by its vertical origin; the glyph's own origin stays where the screen has it.
     if (upright) matrix = QTransform::fromTranslate(run.Face->advance(glyph) / 2, VerticalOriginRise) * matrix;
     m_content->textMatrix(matrix);
