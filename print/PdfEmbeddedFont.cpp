@@ -73,8 +73,9 @@ QByteArray PdfEmbeddedFont::subsetFont(bool& compactFontFormat) const {
   hb_set_t* glyphs = hb_subset_input_glyph_set(input.get());
   hb_set_add(glyphs, 0);
   for (const auto& used : m_texts) hb_set_add(glyphs, used.first);
-  // The glyph ids stay as they are, so the codes on the pages need no mapping.
-  hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
+  // The glyph ids stay as they are, so the codes on the pages need no mapping. The hinting goes, as
+  // the screen draws the outlines unhinted too.
+  hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
   const FacePointer subset(hb_subset_or_fail(builder.get(), input.get()));
   if (!subset) return {};
   const BlobPointer blob(hb_face_reference_blob(subset.get()));
