@@ -48,10 +48,21 @@ int signedWord(const QByteArray& table, int offset) {
   return static_cast<std::int16_t>((static_cast<quint8>(table[offset]) << 8) | static_cast<quint8>(table[offset + 1]));
 }
 
+// The 'CFF ' table of face; empty for a TrueType face.
+QByteArray compactFontTable(hb_face_t* face) {
+  const BlobPointer table(hb_face_reference_table(face, HB_TAG('C', 'F', 'F', ' ')));
+  return bytesOf(table.get());
+}
+
 }  // namespace
 
 PdfEmbeddedFont::PdfEmbeddedFont(FontFace& face, PdfFileWriter& file)
-    : m_face(face), m_file(file), m_horizontal(file.reserveObject()), m_vertical(file.reserveObject()) {}
+    : m_face(face), m_file(file), m_horizontal(file.reserveObject()), m_vertical(file.reserveObject()) {
+  hb_face_t* source = hb_font_get_face(face.harfBuzzFont());
+  const QByteArray table = compactFontTable(source);
+  // A font whose charset cannot be read is drawn with glyph ids as codes and refused when it is written.
+  m_charsetRead = table.isEmpty() || m_charset.read(table, static_cast<int>(hb_face_get_glyph_count(source)));
+}
 
 bool PdfEmbeddedFont::use(quint32 glyph, const QString& text) {
   const auto [entry, added] = m_texts.emplace(glyph, text);
@@ -82,6 +93,20 @@ QByteArray PdfEmbeddedFont::subsetFont(bool& compactFontFormat) const {
   return bytesOf(blob.get());
 }
 
+bool PdfEmbeddedFont::keepsCids(const QByteArray& program) const {
+  if (!m_charset.isCidKeyed()) return true;
+  // The pages already show each glyph by the CID the whole font gives it; the subset must agree.
+  const BlobPointer blob(hb_blob_create(program.constData(), static_cast<unsigned>(program.size()),
+                                        HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+  const FacePointer subset(hb_face_create(blob.get(), 0));
+  CffCharset charset;
+  if (!charset.read(compactFontTable(subset.get()), static_cast<int>(hb_face_get_glyph_count(subset.get()))))
+    return false;
+  for (const auto& used : m_texts)
+    if (charset.cid(used.first) != code(used.first)) return false;
+  return true;
+}
+
 QByteArray PdfEmbeddedFont::baseFontName() const {
   QByteArray name;
   for (const QChar c : m_face.family())
@@ -99,7 +124,7 @@ QByteArray PdfEmbeddedFont::baseFontName() const {
 QByteArray PdfEmbeddedFont::widths() const {
   QByteArray array = "[";
   for (const auto& used : m_texts)
-    array += QByteArray::number(used.first) + " [" +
+    array += QByteArray::number(code(used.first)) + " [" +
              PdfContentStream::number(m_face.advance(used.first) * GlyphSpace) + "] ";
   return array + ']';
 }
@@ -118,7 +143,7 @@ QByteArray PdfEmbeddedFont::toUnicode() const {
       if (entry->second.isEmpty()) continue;
       QByteArray units;
       for (const QChar unit : entry->second) units += hex4(unit.unicode());
-      block += '<' + hex4(entry->first) + "> <" + units + ">\n";
+      block += '<' + hex4(code(entry->first)) + "> <" + units + ">\n";
       ++count;
     }
     if (count > 0) map += QByteArray::number(count) + " beginbfchar\n" + block + "endbfchar\n";
@@ -129,7 +154,7 @@ QByteArray PdfEmbeddedFont::toUnicode() const {
 bool PdfEmbeddedFont::write() {
   bool compactFontFormat = false;
   const QByteArray program = subsetFont(compactFontFormat);
-  if (program.isEmpty()) return false;
+  if (!m_charsetRead || program.isEmpty() || !keepsCids(program)) return false;
   const QByteArray name = baseFontName();
   const int fontFile = m_file.reserveObject();
   const int descriptor = m_file.reserveObject();

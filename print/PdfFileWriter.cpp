@@ -35,7 +35,7 @@ int PdfFileWriter::reserveObject() {
 
 void PdfFileWriter::startObject(int number) {
   if (number < 1 || number > static_cast<int>(m_offsets.size())) {
-    m_failed = true;
+    fail(QStringLiteral("PDFの中の参照が壊れています"));
     return;
   }
   m_offsets[static_cast<std::size_t>(number - 1)] = m_offset;
@@ -48,16 +48,14 @@ void PdfFileWriter::writeObject(int number, const QByteArray& body) {
 }
 
 void PdfFileWriter::writeStream(int number, const QByteArray& dictionary, const QByteArray& data) {
-  const bool precompressed = dictionary.contains("/Filter");
-  const QByteArray stored = precompressed ? data : deflated(data);
-  if (!precompressed && stored.isEmpty() && !data.isEmpty()) {
-    m_failed = true;
-    m_errorString = QStringLiteral("out of memory");
+  const QByteArray stored = deflated(data);
+  if (stored.isEmpty()) {
+    fail(QStringLiteral("データを圧縮できませんでした"));
     return;
   }
   startObject(number);
-  write("<<" + dictionary + (precompressed ? "" : " /Filter /FlateDecode") + " /Length " +
-        QByteArray::number(stored.size()) + ">>\nstream\n");
+  write("<<" + dictionary + " /Filter /FlateDecode /Length " + QByteArray::number(stored.size()) +
+        ">>\nstream\n");
   write(stored);
   write("\nendstream\nendobj\n");
 }
@@ -67,7 +65,7 @@ void PdfFileWriter::finish(int root, int info) {
   QByteArray xref = "xref\n0 " + QByteArray::number(m_offsets.size() + 1) + "\n0000000000 65535 f \n";
   for (const qint64 offset : m_offsets) {
     // Every reserved object must have been written, or the file would refer to nothing.
-    if (offset < 0) m_failed = true;
+    if (offset < 0) fail(QStringLiteral("PDFの中の参照が壊れています"));
     xref += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
   }
   write(xref);
@@ -78,9 +76,14 @@ void PdfFileWriter::finish(int root, int info) {
 void PdfFileWriter::write(const QByteArray& bytes) {
   if (m_failed) return;
   if (m_device.write(bytes) != bytes.size()) {
-    m_failed = true;
-    m_errorString = m_device.errorString();
+    fail(m_device.errorString());
     return;
   }
   m_offset += bytes.size();
+}
+
+void PdfFileWriter::fail(const QString& reason) {
+  if (m_failed) return;
+  m_failed = true;
+  m_errorString = reason;
 }

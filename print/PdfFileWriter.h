@@ -21,8 +21,8 @@ class PdfFileWriter {
   int reserveObject();
   // Writes object number with body, a dictionary, array or other direct object.
   void writeObject(int number, const QByteArray& body);
-  // Writes object number as a stream: dictionary holds its entries without << >> and without
-  // /Length; data is compressed with Flate unless it is already compressed as filter says.
+  // Writes object number as a stream compressed with Flate: dictionary holds its entries without
+  // << >>, /Length and /Filter.
   void writeStream(int number, const QByteArray& dictionary, const QByteArray& data);
   // The cross-reference table and the trailer, naming the catalog root and the information info.
   void finish(int root, int info);
@@ -36,6 +36,8 @@ class PdfFileWriter {
 
  private:
   void write(const QByteArray& bytes);
+  // Keeps the first reason only.
+  void fail(const QString& reason);
   void startObject(int number);
 
   QIODevice& m_device;

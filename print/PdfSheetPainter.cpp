@@ -78,7 +78,7 @@ void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
     // Within a column the column's own text already says what every glyph stands for.
     const bool mapped = font.use(glyph, text) || m_inColumn;
     if (!mapped) m_content->beginActualText(text);
-    m_content->showGlyph(glyph);
+    m_content->showGlyph(font.code(glyph));
     if (!mapped) m_content->endActualText();
     if (m_inColumn) m_columnText += text;
   }
