@@ -40,6 +40,7 @@ class PdfPrinterDevice : public PrinterDevice {
   [[nodiscard]] bool endDocument() override;
   // Always null: sheets come through drawSheet.
   QPainter* painter() override;
+  // painter's fonts are embedded when the document ends, so they must live until then.
   [[nodiscard]] bool drawSheet(const Metafile& sheet, const QRectF& target, MetafilePainter& painter) override;
 
   int copyCount() const { return m_copyCount; }

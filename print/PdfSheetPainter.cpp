@@ -76,24 +76,25 @@ void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
     m_content->textMatrix(matrix);
     const QString& text = k < run.Texts.size() ? run.Texts[k] : QString();
     // Within a column the column's own text already says what every glyph stands for.
-    const bool mapped = font.use(glyph, text) || m_inColumn;
+    const bool mapped = font.use(glyph, text) || m_columnDepth > 0;
     if (!mapped) m_content->beginActualText(text);
     m_content->showGlyph(font.code(glyph));
     if (!mapped) m_content->endActualText();
-    if (m_inColumn) m_columnText += text;
+    if (m_columnDepth > 0) m_columnText += text;
   }
   m_content->endText();
 }
 
 void PdfSheetPainter::beginColumn() {
-  m_inColumn = true;
+  // A column inside a column's merge picture belongs to the outer column's text.
+  if (m_columnDepth++ > 0) return;
   m_column = PdfContentStream();
   m_columnText.clear();
   m_content = &m_column;
 }
 
 void PdfSheetPainter::endColumn() {
-  m_inColumn = false;
+  if (m_columnDepth == 0 || --m_columnDepth > 0) return;
   m_content = &m_page;
   if (m_columnText.isEmpty()) {
     m_page.append(m_column);

@@ -300,7 +300,8 @@ class PdfPrintTest : public QObject {
     font.Face = Sjis("@IPAMincho");
     font.Height = 27;
     sheet.Add(VerticalCharCommand{font, 100, 100, Sjis("寿")});
-    return printer.drawSheet(sheet, QRectF(0, 0, 14033, 9917), m_painter);
+    const PrinterDeviceValues page = printer.deviceValues();
+    return printer.drawSheet(sheet, QRectF(0, 0, page.PhysicalWidth, page.PhysicalHeight), m_painter);
   }
 
   PrintJobResult print(PdfPrinterDevice& printer, int from, int to) {
