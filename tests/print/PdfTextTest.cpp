@@ -282,7 +282,7 @@ class PdfTextTest : public QObject {
         background.Pixels.insert(background.Pixels.end(),
                                  {static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(200 + y),
                                   static_cast<std::uint8_t>(100 + x + y), 255});
-    m_document->Picture.AssignImage(background);
+    QVERIFY(m_document->Picture.AssignImage(background));
     // WHEN it is written into a PDF, moved by an offset, and replayed onto an image as the screen does
     m_printConfig.PrintPosLeft = 3.2;
     m_printConfig.PrintPosTop = -1.5;
