@@ -80,7 +80,7 @@ QByteArray PdfEmbeddedFont::subsetFont(bool& compactFontFormat) const {
     if (tag == HB_TAG('C', 'F', 'F', ' ')) compactFontFormat = true;
   }
   const InputPointer input(hb_subset_input_create_or_fail());
-  if (!input) return {};
+  if (!input) return {};  // out of memory
   hb_set_t* glyphs = hb_subset_input_glyph_set(input.get());
   hb_set_add(glyphs, 0);
   for (const auto& used : m_texts) hb_set_add(glyphs, used.first);
@@ -88,8 +88,8 @@ QByteArray PdfEmbeddedFont::subsetFont(bool& compactFontFormat) const {
   // the screen draws the outlines unhinted too.
   hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
   const FacePointer subset(hb_subset_or_fail(builder.get(), input.get()));
-  if (!subset) return {};
-  const BlobPointer blob(hb_face_reference_blob(subset.get()));
+  // A face the subsetter cannot take is embedded whole rather than failing the document.
+  const BlobPointer blob(hb_face_reference_blob(subset ? subset.get() : builder.get()));
   return bytesOf(blob.get());
 }
 

@@ -31,7 +31,8 @@ class PdfEmbeddedFont {
   // The character code that shows glyph.
   quint32 code(quint32 glyph) const { return m_charset.cid(glyph); }
 
-  // Writes the subset font and its dictionaries; false when the face's glyphs cannot be subset.
+  // Writes the subset font and its dictionaries; false when no font program can be made of the
+  // face, or a CID-keyed one would not show the glyphs by the codes already on the pages.
   [[nodiscard]] bool write();
 
  private:
