@@ -161,6 +161,7 @@ class PdfTextTest : public QObject {
         "「ゆ～か」ちゃん、ありがとう。");
     row("long sound mark, small tsu, middle dot", "キャッシュ・ショップ", "キャッシュ・ショップ");
     row("turned half-width letters and a space", "ABC De", "ABC De");
+    row("full-width space", "御中　様", "御中　様");
     row("turned colon and semicolon among digits", "１０：３０；ー", "１０：３０；ー");
     row("parentheses, lenticular brackets, ellipsis", "（代表）【株】…『本』〔注〕", "（代表）【株】…『本』〔注〕");
     row("full-width letters and digits", "ＡＢＣ１２３", "ＡＢＣ１２３");
