@@ -167,6 +167,8 @@ class PdfTextTest : public QObject {
     row("full-width letters and digits", "ＡＢＣ１２３", "ＡＢＣ１２３");
     row("half-width katakana", "ｷｬｯｼｭ", "ｷｬｯｼｭ");
     row("merge picture in its character's place", "寿#様", "寿株式会社様", "株式\r\n会社");
+    row("merge picture ending the column", "寿#", "寿株式会社", "株式\r\n会社");
+    row("merge picture alone", "#", "株式会社", "株式\r\n会社");
     row("synthetic bold", "御中", "御中", "", true);
     row("small line without its mark", "\\株式会社", "株式会社");
   }
