@@ -29,7 +29,8 @@ QTransform frameOnto(int width, int height, const QRectF& target) {
 
 // What a column holds after its mark: characters and merge pictures.
 bool isColumnContent(const MetafileCommand& command) {
-  return std::holds_alternative<VerticalCharCommand>(command) || std::holds_alternative<StretchMetafileCommand>(command);
+  return std::holds_alternative<VerticalCharCommand>(command) ||
+         std::holds_alternative<StretchMetafileCommand>(command);
 }
 
 }  // namespace
@@ -41,8 +42,7 @@ void MetafileWalker::walk(const Metafile& metafile, const QRectF& target, Metafi
   replay(metafile, frameOnto(metafile.Width(), metafile.Height(), target), 0, sink);
 }
 
-void MetafileWalker::replay(const Metafile& metafile, const QTransform& sheetToTarget, int depth,
-                            MetafileSink& sink) {
+void MetafileWalker::replay(const Metafile& metafile, const QTransform& sheetToTarget, int depth, MetafileSink& sink) {
   const std::vector<MetafileCommand>& commands = metafile.Commands();
   std::size_t next = 0;
   while (next < commands.size()) {
@@ -80,8 +80,8 @@ void MetafileWalker::replayCommand(const MetafileCommand& command, const QTransf
   } else if (const auto* stretch = std::get_if<StretchMetafileCommand>(&command)) {
     const Metafile* picture = stretch->Picture.get();
     const QRectF rect = toRectF(stretch->Rect);
-    if (picture == nullptr || picture->IsEmpty() || picture->Width() <= 0 || picture->Height() <= 0 ||
-        rect.isEmpty() || depth >= MaxNesting)
+    if (picture == nullptr || picture->IsEmpty() || picture->Width() <= 0 || picture->Height() <= 0 || rect.isEmpty() ||
+        depth >= MaxNesting)
       return;
     replay(*picture, frameOnto(picture->Width(), picture->Height(), rect) * sheetToTarget, depth + 1, sink);
   } else if (const auto* picture = std::get_if<StretchPictureCommand>(&command)) {

@@ -28,9 +28,8 @@ void PdfDocumentWriter::addPage(const QSizeF& size, const PdfContentStream& cont
   const int page = m_file.reserveObject();
   m_file.writeStream(contents, "", content.data());
   m_file.writeObject(page, "<< /Type /Page /Parent " + PdfFileWriter::reference(m_pages) + " /MediaBox [0 0 " +
-                               PdfContentStream::number(size.width()) + ' ' +
-                               PdfContentStream::number(size.height()) + "] /Resources " +
-                               PdfFileWriter::reference(m_resources) + " /Contents " +
+                               PdfContentStream::number(size.width()) + ' ' + PdfContentStream::number(size.height()) +
+                               "] /Resources " + PdfFileWriter::reference(m_resources) + " /Contents " +
                                PdfFileWriter::reference(contents) + " >>");
   m_pageObjects.push_back(page);
 }
@@ -66,14 +65,13 @@ int PdfDocumentWriter::writeImage(const RasterImage& image) {
   if (transparent) {
     const int maskObject = m_file.reserveObject();
     m_file.writeStream(maskObject,
-                       "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8",
-                       alpha);
+                       "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8", alpha);
     mask = " /SMask " + PdfFileWriter::reference(maskObject);
   }
-  m_file.writeStream(object,
-                     "/Type /XObject /Subtype /Image" + size +
-                         " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true" + mask,
-                     colour);
+  m_file.writeStream(
+      object,
+      "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true" + mask,
+      colour);
   return object;
 }
 
@@ -94,8 +92,8 @@ bool PdfDocumentWriter::finish(const QString& title) {
 
   QByteArray kids;
   for (const int page : m_pageObjects) kids += PdfFileWriter::reference(page) + ' ';
-  m_file.writeObject(m_pages, "<< /Type /Pages /Kids [" + kids + "] /Count " +
-                                  QByteArray::number(m_pageObjects.size()) + " >>");
+  m_file.writeObject(m_pages,
+                     "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(m_pageObjects.size()) + " >>");
   const int catalog = m_file.reserveObject();
   m_file.writeObject(catalog, "<< /Type /Catalog /Pages " + PdfFileWriter::reference(m_pages) + " >>");
   const int info = m_file.reserveObject();

@@ -171,12 +171,11 @@ bool PdfEmbeddedFont::write() {
 
   m_file.writeStream(fontFile, compactFontFormat ? " /Subtype /OpenType" : "", program);
   m_file.writeObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [" +
-                                     scaled(signedWord(headTable, 36)) + ' ' + scaled(signedWord(headTable, 38)) +
-                                     ' ' + scaled(signedWord(headTable, 40)) + ' ' +
-                                     scaled(signedWord(headTable, 42)) + "] /ItalicAngle 0 /Ascent " +
-                                     scaled(extents.ascender) + " /Descent " + scaled(extents.descender) +
-                                     " /CapHeight " + scaled(extents.ascender) + " /StemV 80 " +
-                                     (compactFontFormat ? "/FontFile3 " : "/FontFile2 ") +
+                                     scaled(signedWord(headTable, 36)) + ' ' + scaled(signedWord(headTable, 38)) + ' ' +
+                                     scaled(signedWord(headTable, 40)) + ' ' + scaled(signedWord(headTable, 42)) +
+                                     "] /ItalicAngle 0 /Ascent " + scaled(extents.ascender) + " /Descent " +
+                                     scaled(extents.descender) + " /CapHeight " + scaled(extents.ascender) +
+                                     " /StemV 80 " + (compactFontFormat ? "/FontFile3 " : "/FontFile2 ") +
                                      PdfFileWriter::reference(fontFile) + " >>");
   m_file.writeObject(cidFont, QByteArray("<< /Type /Font /Subtype ") +
                                   (compactFontFormat ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /" + name +

@@ -54,8 +54,7 @@ void PdfFileWriter::writeStream(int number, const QByteArray& dictionary, const 
     return;
   }
   startObject(number);
-  write("<<" + dictionary + " /Filter /FlateDecode /Length " + QByteArray::number(stored.size()) +
-        ">>\nstream\n");
+  write("<<" + dictionary + " /Filter /FlateDecode /Length " + QByteArray::number(stored.size()) + ">>\nstream\n");
   write(stored);
   write("\nendstream\nendobj\n");
 }
@@ -69,8 +68,8 @@ void PdfFileWriter::finish(int root, int info) {
     xref += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
   }
   write(xref);
-  write("trailer\n<< /Size " + QByteArray::number(m_offsets.size() + 1) + " /Root " + reference(root) +
-        " /Info " + reference(info) + " >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n");
+  write("trailer\n<< /Size " + QByteArray::number(m_offsets.size() + 1) + " /Root " + reference(root) + " /Info " +
+        reference(info) + " >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n");
 }
 
 void PdfFileWriter::write(const QByteArray& bytes) {

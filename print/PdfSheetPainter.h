@@ -29,7 +29,7 @@ class PdfSheetPainter : public MetafileSink {
   PdfDocumentWriter& m_document;
   PdfContentStream& m_page;
   PdfContentStream* m_content;  // the page, or the column being collected
-  int m_columnDepth = 0;  // columns begun and not yet ended
+  int m_columnDepth = 0;        // columns begun and not yet ended
   PdfContentStream m_column;
   QString m_columnText;
 };

@@ -37,16 +37,15 @@ class MetafileWalkerTest : public QObject {
     QTest::addColumn<QString>("mergeString");
     QTest::addColumn<QString>("expected");
     QTest::newRow("two columns") << QStringList{u"山田太郎\r\n花子"_qs} << QString() << u"[山田太郎][花子]"_qs;
-    QTest::newRow("three columns, one empty")
-        << QStringList{u"一\r\n\r\n三"_qs} << QString() << u"[一][][三]"_qs;
+    QTest::newRow("three columns, one empty") << QStringList{u"一\r\n\r\n三"_qs} << QString() << u"[一][][三]"_qs;
     QTest::newRow("frames one after another")
         << QStringList{u"一\r\n二"_qs, u"三\r\n四"_qs} << QString() << u"[一][二][三][四]"_qs;
     QTest::newRow("single columns one after another")
         << QStringList{u"一"_qs, u"二"_qs, u"三"_qs} << QString() << u"[一][二][三]"_qs;
     QTest::newRow("small line and its reserved column")
         << QStringList{u"\\株式\r\n山田"_qs} << QString() << u"[株式][山田][ ]"_qs;
-    QTest::newRow("merge picture in its cell") << QStringList{u"寿#様"_qs} << u"株式\r\n会社"_qs
-                                               << u"[寿株式会社様]"_qs;
+    QTest::newRow("merge picture in its cell")
+        << QStringList{u"寿#様"_qs} << u"株式\r\n会社"_qs << u"[寿株式会社様]"_qs;
   }
 
   void framesReadFromTheRightColumn() {

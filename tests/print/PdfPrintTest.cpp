@@ -212,8 +212,8 @@ class PdfPrintTest : public QObject {
     background.Width = 8;
     background.Height = 6;
     for (int pixel = 0; pixel < background.Width * background.Height; ++pixel)
-      background.Pixels.insert(background.Pixels.end(), {BackgroundRed, BackgroundGreen, BackgroundBlue,
-                                                         static_cast<std::uint8_t>(alpha)});
+      background.Pixels.insert(background.Pixels.end(),
+                               {BackgroundRed, BackgroundGreen, BackgroundBlue, static_cast<std::uint8_t>(alpha)});
     QVERIFY(m_document->Picture.AssignImage(background));
     m_document->DrawMode = DrawMode::Normal;
     // WHEN the sheet is printed

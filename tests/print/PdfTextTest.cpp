@@ -124,8 +124,8 @@ const FrameText FullSheet[] = {
 // The lines of FullSheet in the order they are read: frame by frame in the list's order, each
 // frame's columns from the right, a merge picture's lines in its character's place.
 const char* const FullSheetReading[] = {
-    "「ゆ～か」ちゃん、", "ありがとう。", "キャッシュ・ショップ", "ABC De：；ー", "山田太郎", "花子",
-    "寿株式会社",         "株式会社",     "御中",                 "（代表）…ぁ",
+    "「ゆ～か」ちゃん、", "ありがとう。", "キャッシュ・ショップ", "ABC De：；ー", "山田太郎", "花子", "寿株式会社",
+    "株式会社",           "御中",         "（代表）…ぁ",
 };
 
 }  // namespace
@@ -330,7 +330,7 @@ class PdfTextTest : public QObject {
       QCOMPARE(fields.mid(fields.size() - 5, 3), (QStringList{u"yes"_qs, u"yes"_qs, u"yes"_qs}));
       ++embedded;
     }
-    QCOMPARE(embedded, 4);  // each face for horizontal and for vertical writing
+    QCOMPARE(embedded, 4);                    // each face for horizontal and for vertical writing
     constexpr qint64 SmallFile = 100 * 1024;  // bytes; the whole IPA faces are over 4 MB each
     QVERIFY2(QFileInfo(pdf).size() < SmallFile, qPrintable(QString::number(QFileInfo(pdf).size())));
   }
