@@ -1,12 +1,20 @@
 // A printer that writes PDF files.
 #include "print/PdfPrinterDevice.h"
 
+#include "platform/MetafilePainter.h"
+#include "print/PdfContentStream.h"
+#include "print/PdfDocumentWriter.h"
+#include "print/PdfSheetPainter.h"
 #include "print/PortraitPageSize.h"
 
 #include <QMarginsF>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
+
+namespace {
+
+constexpr double PointsPerInch = 72;
+
+}  // namespace
 
 PdfPrinterDevice::PdfPrinterDevice(QString path) : PdfPrinterDevice(std::move(path), QSizeF(210, 297)) {}
 
@@ -34,40 +42,52 @@ PrinterDeviceValues PdfPrinterDevice::deviceValues() const {
 bool PdfPrinterDevice::beginDocument() {
   if (m_file) return false;
   m_errorString.clear();
-  m_pageFailed = false;
   m_file = std::make_unique<QSaveFile>(m_path);
   if (!m_file->open(QIODevice::WriteOnly)) {
     m_errorString = m_file->errorString();
     m_file.reset();
     return false;
   }
-  m_writer = std::make_unique<QPdfWriter>(m_file.get());
-  m_writer->setResolution(Resolution);
-  m_writer->setTitle(m_jobTitle);
-  m_painter = std::make_unique<QPainter>();
-  if (!m_writer->setPageLayout(pageLayout()) || !m_painter->begin(m_writer.get())) {
-    m_errorString = QStringLiteral("PDFの書き出しを始められませんでした");
-    discardDocument();
-    return false;
-  }
-  // The background art has sharp edges and flat colours; JPEG would blur them and shift the colours.
-  m_painter->setRenderHint(QPainter::LosslessImageRendering);
+  m_writer = std::make_unique<PdfDocumentWriter>(*m_file);
+  m_writer->begin();
+  startPage();
   return true;
 }
 
-bool PdfPrinterDevice::newPage() {
-  if (!m_painter) return false;
-  if (!m_writer->newPage()) m_pageFailed = true;
-  return !m_pageFailed;
+void PdfPrinterDevice::startPage() {
+  m_page = std::make_unique<PdfContentStream>();
+  // Sheets arrive in dots from the paper's top-left corner, y downwards; the page is in points
+  // from its bottom-left corner.
+  const double scale = PointsPerInch / Resolution;
+  m_page->transform(QTransform(scale, 0, 0, -scale, 0, pageLayout().fullRectPoints().height()));
 }
 
+void PdfPrinterDevice::endPage() {
+  m_writer->addPage(pageLayout().fullRectPoints().size(), *m_page);
+  m_page.reset();
+}
+
+bool PdfPrinterDevice::newPage() {
+  if (!m_page) return false;
+  endPage();
+  startPage();
+  return true;
+}
+
+bool PdfPrinterDevice::drawSheet(const Metafile& sheet, const QRectF& target, MetafilePainter& painter) {
+  if (!m_page) return false;
+  PdfSheetPainter page(*m_writer, *m_page);
+  painter.walker().walk(sheet, target, page);
+  return true;
+}
+
+QPainter* PdfPrinterDevice::painter() { return nullptr; }
+
 bool PdfPrinterDevice::endDocument() {
-  if (!m_painter) return false;
-  const bool ended = m_painter->end();
-  m_painter.reset();
-  m_writer.reset();
-  if (m_pageFailed || !ended) {
-    m_errorString = QStringLiteral("PDFを最後まで書き出せませんでした");
+  if (!m_page) return false;
+  endPage();
+  if (!m_writer->finish(m_jobTitle)) {
+    m_errorString = m_writer->errorString();
     discardDocument();
     return false;
   }
@@ -78,19 +98,17 @@ bool PdfPrinterDevice::endDocument() {
     discardDocument();
     return false;
   }
+  m_writer.reset();
   const bool committed = m_file->commit();
   if (!committed) m_errorString = m_file->errorString();
   m_file.reset();
   return committed;
 }
 
-QPainter* PdfPrinterDevice::painter() { return m_painter.get(); }
-
 void PdfPrinterDevice::discardDocument() {
-  // Cancelled first, so that whatever the painter still writes on ending never reaches the target;
-  // the temporary file is removed with the save file.
+  // The temporary file is removed with the save file; nothing reaches the target.
   if (m_file) m_file->cancelWriting();
-  m_painter.reset();
+  m_page.reset();
   m_writer.reset();
   m_file.reset();
 }

@@ -9,14 +9,16 @@
 
 #include <memory>
 
-class QPainter;
-class QPdfWriter;
+class PdfContentStream;
+class PdfDocumentWriter;
 class QSaveFile;
 
 // Prints a document into one PDF file at a printer's resolution, with the printable area the whole
 // paper. The file appears only when the document is completed: it is written beside its target
 // under a temporary name and takes the target's name when it ends; a failed or unfinished document
-// leaves no file. Text stays text. A PDF holds each page once, so the copy count is only kept.
+// leaves no file. It takes whole sheets, not a painter: every glyph is text that copies out as its
+// character, each page's text in the order it is read. A PDF holds each page once, so the copy
+// count is only kept.
 class PdfPrinterDevice : public PrinterDevice {
  public:
   static constexpr int Resolution = 1200;  // dots per inch, as a good office printer
@@ -36,7 +38,10 @@ class PdfPrinterDevice : public PrinterDevice {
   [[nodiscard]] bool beginDocument() override;
   [[nodiscard]] bool newPage() override;
   [[nodiscard]] bool endDocument() override;
+  // Always null: sheets come through drawSheet.
   QPainter* painter() override;
+  // painter's fonts are embedded when the document ends, so they must live until then.
+  [[nodiscard]] bool drawSheet(const Metafile& sheet, const QRectF& target, MetafilePainter& painter) override;
 
   int copyCount() const { return m_copyCount; }
   const QString& jobTitle() const { return m_jobTitle; }
@@ -46,6 +51,8 @@ class PdfPrinterDevice : public PrinterDevice {
 
  private:
   QPageLayout pageLayout() const;
+  void startPage();
+  void endPage();
   void discardDocument();
 
   QString m_path;
@@ -54,9 +61,8 @@ class PdfPrinterDevice : public PrinterDevice {
   int m_copyCount = 1;
   QString m_jobTitle;
   QString m_errorString;
-  bool m_pageFailed = false;
-  // Declared in the order of their lifetimes: the painter draws on the writer, the writer on the file.
+  // Declared in the order of their lifetimes: the writer writes on the file, the page into the writer.
   std::unique_ptr<QSaveFile> m_file;
-  std::unique_ptr<QPdfWriter> m_writer;
-  std::unique_ptr<QPainter> m_painter;
+  std::unique_ptr<PdfDocumentWriter> m_writer;
+  std::unique_ptr<PdfContentStream> m_page;
 };

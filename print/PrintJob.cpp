@@ -9,8 +9,6 @@
 #include "print/PrinterDevice.h"
 #include "render/SheetRenderer.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -90,14 +88,12 @@ PrintJobResult PrintJob::print(PrinterDevice& printer, int from, int to) {
 QString PrintJob::printPages(PrinterDevice& printer, int from, int to, const QRectF& target) {
   try {
     for (int i = from; i <= to; ++i) {
-      QPainter* page = printer.painter();
-      if (page == nullptr) return BeginFailed;
       // One metafile at a time, freed as soon as its page is drawn.
       Metafile sheet;
       m_document.CsvManager.CurrentLine = i;
       if (!RenderSheet(m_document, sheet, m_metrics, false, m_basicConfig, m_printConfig, RenderMode::Print))
         return DrawingFailed;
-      m_painter.draw(*page, sheet, target);
+      if (!printer.drawSheet(sheet, target, m_painter)) return BeginFailed;
       if (i < to && !printer.newPage()) return NewPageFailed;
     }
   } catch (const std::exception&) {

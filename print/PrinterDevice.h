@@ -4,7 +4,10 @@
 #include <QPageLayout>
 #include <QString>
 
+class Metafile;
+class MetafilePainter;
 class QPainter;
+class QRectF;
 
 // A printer's page as the orientation in use lays it out; every value is in device pixels (dots)
 // except the two resolutions.
@@ -44,6 +47,11 @@ class PrinterDevice {
   [[nodiscard]] virtual bool endDocument() = 0;
 
   // The painter of the open document, in dots with the origin at the printable area's top-left
-  // corner; null while no document is open.
+  // corner; null while no document is open, and for a device that takes only whole sheets.
   virtual QPainter* painter() = 0;
+
+  // Draws sheet on the page being printed, its frame stretched onto target (dots from the
+  // printable area's top-left corner) with every glyph where painter puts it. By default painter
+  // replays the sheet on painter(); false when no page is open.
+  [[nodiscard]] virtual bool drawSheet(const Metafile& sheet, const QRectF& target, MetafilePainter& painter);
 };

@@ -56,8 +56,16 @@ struct StretchPictureCommand {
   SheetRect Rect;
 };
 
+// Marks the start of one column of vertical text; draws nothing. The characters and merge pictures
+// that follow, up to the next mark, are the Line-th line of their frame (0 the first, drawn
+// rightmost). A frame draws its columns from the last line to the first, so whoever reads the text
+// back (a PDF's text layer) reverses each such run to read from the right.
+struct TextColumnCommand {
+  int Line = 0;
+};
+
 using MetafileCommand = std::variant<FillRectCommand, VerticalCharCommand, HorizontalTextCommand,
-                                     StretchMetafileCommand, StretchPictureCommand>;
+                                     StretchMetafileCommand, StretchPictureCommand, TextColumnCommand>;
 
 class Metafile {
  public:

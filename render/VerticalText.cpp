@@ -48,9 +48,10 @@ ColumnStart PlaceColumn(const TThStringFrame& frame, std::int64_t textHeight, st
   }
 }
 
-// Draws one column whose right-hand reference is x; fullWidth is cw at the frame's FontSize.
+// Draws the column of line number lineIndex whose right-hand reference is x; fullWidth is cw at the
+// frame's FontSize.
 void DrawColumn(const TThStringFrame& frame, TextMetrics& metrics, Metafile& surface, std::string_view line,
-                std::int64_t x, int fullWidth, const std::shared_ptr<const Metafile>& mergePicture) {
+                int lineIndex, std::int64_t x, int fullWidth, const std::shared_ptr<const Metafile>& mergePicture) {
   // Fitted as drawn, so that neither the mark nor a small line's full size makes a column shrink.
   int size = ClampFontSize(frame.FontSize);
   while (size > 1 && SheetUnitsToMm(DrawnColumnHeight(frame, metrics, line, size)) > frame.Height) --size;
@@ -69,6 +70,7 @@ void DrawColumn(const TThStringFrame& frame, TextMetrics& metrics, Metafile& sur
   // A smaller font stays centred on the column's centre line.
   const auto cx = static_cast<int>(x - RoundHalfEven(fullWidth / 2.0 - width / 2.0));
   std::int64_t y = start.Y;
+  surface.Add(TextColumnCommand{lineIndex});
   for (const std::string_view character : chars) {
     const auto top = static_cast<int>(y);
     if (IsMergeMark(character))
@@ -179,8 +181,8 @@ void DrawFrameText(const TThStringFrame& frame, TextMetrics& metrics, Metafile& 
       HasMergeMark(frame) ? BuildMergePicture(frame, metrics) : nullptr;
 
   std::int64_t x = MmToSheetUnits(frame.Left) + cw + FrameMargin;
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-    DrawColumn(frame, metrics, surface, *line, x, cw, mergePicture);
+  for (auto line = lines.size(); line-- > 0;) {
+    DrawColumn(frame, metrics, surface, lines[line], static_cast<int>(line), x, cw, mergePicture);
     x += cw + gap;
   }
 }

@@ -148,6 +148,20 @@ TEST_F(VerticalTextTest, FirstLineIsTheRightmostColumn) {
                                                  {"郎", 101, 160, 27}}));
 }
 
+TEST_F(VerticalTextTest, EachColumnIsMarkedWithItsLine) {
+  // The reserved empty column is the line after the last; "#" and empty lines are columns too.
+  TThStringFrame frame = MakeFrame("\\寿\r\n\r\n山#");
+  frame.MergeString = Sjis("株式");
+  draw(frame);
+  std::vector<std::string> marks;  // the line of each mark, then "c" per character and "m" per picture
+  for (const MetafileCommand& command : sheet.Commands()) {
+    if (const auto* column = std::get_if<TextColumnCommand>(&command)) marks.push_back(std::to_string(column->Line));
+    if (std::holds_alternative<VerticalCharCommand>(command)) marks.emplace_back("c");
+    if (std::holds_alternative<StretchMetafileCommand>(command)) marks.emplace_back("m");
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"3", "c", "2", "c", "m", "1", "0", "c"}));
+}
+
 TEST_F(VerticalTextTest, LineSpaceMinus100OverlapsAllColumns) {
   TThStringFrame frame = MakeFrame("一\r\n二\r\n三");
   frame.LineSpace = -100;
@@ -213,9 +227,9 @@ TEST_F(VerticalTextTest, MergeMarkDrawsTheMergePictureInItsCell) {
   TThStringFrame frame = MakeFrame("寿#");
   frame.MergeString = Sjis("株式\r\n会社");
   draw(frame);
-  ASSERT_EQ(sheet.Commands().size(), 2u);
+  ASSERT_EQ(sheet.Commands().size(), 3u);  // the column's mark, the character, the picture
   EXPECT_EQ(DrawnChars(sheet), (std::vector<DrawnChar>{{"寿", 71, 79, 27}}));
-  const auto& stretch = std::get<StretchMetafileCommand>(sheet.Commands()[1]);
+  const auto& stretch = std::get<StretchMetafileCommand>(sheet.Commands()[2]);
   EXPECT_EQ(stretch.Rect, (SheetRect{44, 106, 71, 133}));
 
   const Metafile& picture = *stretch.Picture;
@@ -236,8 +250,8 @@ TEST_F(VerticalTextTest, EmptyMergeStringLeavesTheCellBlank) {
   TThStringFrame frame = MakeFrame("寿＃");
   frame.MergeString = Sjis("\r\n");
   draw(frame);
-  ASSERT_EQ(sheet.Commands().size(), 2u);
-  EXPECT_TRUE(std::get<StretchMetafileCommand>(sheet.Commands()[1]).Picture->IsEmpty());
+  ASSERT_EQ(sheet.Commands().size(), 3u);
+  EXPECT_TRUE(std::get<StretchMetafileCommand>(sheet.Commands()[2]).Picture->IsEmpty());
 }
 
 TEST_F(VerticalTextTest, FullWidthConversionDrawsEachCharacterInItsCell) {

@@ -197,6 +197,36 @@ class PdfPrintTest : public QObject {
     QCOMPARE(objects.count(objects.first()), PrintTestRowCount);
   }
 
+  void backgroundKeepsItsTransparency_data() {
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QStringList>("images");
+    QTest::newRow("opaque: colours only") << 255 << QStringList{u"image"_qs};
+    QTest::newRow("translucent: colours and a mask") << 128 << QStringList{u"image"_qs, u"smask"_qs};
+  }
+
+  void backgroundKeepsItsTransparency() {
+    QFETCH(int, alpha);
+    QFETCH(QStringList, images);
+    // GIVEN a background whose pixels have the given opacity
+    RasterImage background;
+    background.Width = 8;
+    background.Height = 6;
+    for (int pixel = 0; pixel < background.Width * background.Height; ++pixel)
+      background.Pixels.insert(background.Pixels.end(),
+                               {BackgroundRed, BackgroundGreen, BackgroundBlue, static_cast<std::uint8_t>(alpha)});
+    QVERIFY(m_document->Picture.AssignImage(background));
+    m_document->DrawMode = DrawMode::Normal;
+    // WHEN the sheet is printed
+    const QString pdf = m_folder->filePath(u"mask.pdf"_qs);
+    PdfPrinterDevice printer(pdf, QSizeF(297, 210));
+    QVERIFY(print(printer, 0, 0).Success);
+    // THEN the page shows the colours, under a soft mask only where the picture lets the paper through
+    QStringList types;
+    for (const QString& line : QString::fromUtf8(runTool(u"pdfimages"_qs, {u"-list"_qs, pdf})).split(u'\n').mid(2))
+      if (const QStringList fields = line.simplified().split(u' '); fields.size() > 2) types.append(fields[2]);
+    QCOMPARE(types, images);
+  }
+
   void offsetsMoveTheSheetByWholeInches() {
     // GIVEN one sheet printed in place, and again 25.4 mm further right and down
     m_document->DrawMode = DrawMode::Normal;
@@ -236,7 +266,7 @@ class PdfPrintTest : public QObject {
     writeEarlierFile(pdf);
     PdfPrinterDevice printer(pdf);
     QVERIFY(printer.beginDocument());
-    printer.painter()->drawText(QPointF(1000, 1000), u"寿"_qs);
+    QVERIFY(drawKotobuki(printer));
     // WHILE the new one is written, the earlier file stays; the new one has no name yet, or one
     // of its own beside the target
     QCOMPARE(readFile(pdf), QByteArray("earlier"));
@@ -252,7 +282,7 @@ class PdfPrintTest : public QObject {
     {
       PdfPrinterDevice printer(m_folder->filePath(u"out.pdf"_qs));
       QVERIFY(printer.beginDocument());
-      printer.painter()->drawText(QPointF(1000, 1000), u"寿"_qs);
+      QVERIFY(drawKotobuki(printer));
       QVERIFY(printer.newPage());
     }
     QVERIFY(entries().isEmpty());
@@ -290,6 +320,18 @@ class PdfPrintTest : public QObject {
  private:
   QStringList entries() const {
     return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+
+  // One character on the page being printed.
+  bool drawKotobuki(PdfPrinterDevice& printer) {
+    Metafile sheet;
+    sheet.SetSize(1169, 827);
+    FontDescription font;
+    font.Face = Sjis("@IPAMincho");
+    font.Height = 27;
+    sheet.Add(VerticalCharCommand{font, 100, 100, Sjis("寿")});
+    const PrinterDeviceValues page = printer.deviceValues();
+    return printer.drawSheet(sheet, QRectF(0, 0, page.PhysicalWidth, page.PhysicalHeight), m_painter);
   }
 
   PrintJobResult print(PdfPrinterDevice& printer, int from, int to) {

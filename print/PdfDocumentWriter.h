@@ -1,0 +1,59 @@
+// A PDF document written page by page: its pages, the fonts and pictures they share, its title.
+#pragma once
+
+#include "print/PdfFileWriter.h"
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class FontFace;
+class PdfContentStream;
+class PdfEmbeddedFont;
+class QIODevice;
+struct RasterImage;
+
+// Writes each page as it is added and each picture once, on its first use, so that a job of many
+// pages over one background holds its pixels once; the fonts, which learn their glyphs from every
+// page, are subset and written when the document ends. All pages share one resource dictionary.
+class PdfDocumentWriter {
+ public:
+  explicit PdfDocumentWriter(QIODevice& device);
+  ~PdfDocumentWriter();
+  PdfDocumentWriter(const PdfDocumentWriter&) = delete;
+  PdfDocumentWriter& operator=(const PdfDocumentWriter&) = delete;
+
+  // The file's header; first of all.
+  void begin();
+  // A page of size points whose content draws in points from the page's bottom-left corner.
+  void addPage(const QSizeF& size, const PdfContentStream& content);
+  // face embedded in the document.
+  PdfEmbeddedFont& font(FontFace& face);
+  // The resource name of a font object of font().
+  static QByteArray fontName(int fontObject);
+  // The resource name of image, written into the file on its first use.
+  QByteArray imageName(const std::shared_ptr<const RasterImage>& image);
+  // Writes the fonts, the shared resources, the page tree and the document's title; false when
+  // anything of the document could not be written.
+  [[nodiscard]] bool finish(const QString& title);
+
+  // Why the document could not be written.
+  QString errorString() const;
+
+ private:
+  int writeImage(const RasterImage& image);
+
+  PdfFileWriter m_file;
+  int m_pages = 0;      // the page tree's object
+  int m_resources = 0;  // the resource dictionary every page refers to
+  std::vector<int> m_pageObjects;
+  std::map<const FontFace*, std::unique_ptr<PdfEmbeddedFont>> m_fonts;
+  // Keeping each picture keeps its address from being taken by another one.
+  std::map<const RasterImage*, std::pair<std::shared_ptr<const RasterImage>, int>> m_images;
+  QString m_errorString;
+};
