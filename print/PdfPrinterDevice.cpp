@@ -2,13 +2,13 @@
 #include "print/PdfPrinterDevice.h"
 
 #include "platform/MetafilePainter.h"
+#include "print/OutputFileDevice.h"
 #include "print/PdfContentStream.h"
 #include "print/PdfDocumentWriter.h"
 #include "print/PdfSheetPainter.h"
 #include "print/PortraitPageSize.h"
 
 #include <QMarginsF>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,8 +42,8 @@ PrinterDeviceValues PdfPrinterDevice::deviceValues() const {
 bool PdfPrinterDevice::beginDocument() {
   if (m_file) return false;
   m_errorString.clear();
-  m_file = std::make_unique<QSaveFile>(m_path);
-  if (!m_file->open(QIODevice::WriteOnly)) {
+  m_file = std::make_unique<OutputFileDevice>();
+  if (!m_file->openFile(m_path)) {
     m_errorString = m_file->errorString();
     m_file.reset();
     return false;
@@ -91,13 +91,6 @@ bool PdfPrinterDevice::endDocument() {
     discardDocument();
     return false;
   }
-  // The commit alone would miss a failure of the writes it flushes itself (a full disk, say) and put
-  // a cut-off file in place: the buffered data is flushed first, where a failure shows.
-  if (!m_file->flush() || m_file->error() != QFileDevice::NoError) {
-    m_errorString = m_file->errorString();
-    discardDocument();
-    return false;
-  }
   m_writer.reset();
   const bool committed = m_file->commit();
   if (!committed) m_errorString = m_file->errorString();
@@ -106,8 +99,7 @@ bool PdfPrinterDevice::endDocument() {
 }
 
 void PdfPrinterDevice::discardDocument() {
-  // The temporary file is removed with the save file; nothing reaches the target.
-  if (m_file) m_file->cancelWriting();
+  // The temporary file goes with the device; nothing reaches the target.
   m_page.reset();
   m_writer.reset();
   m_file.reset();

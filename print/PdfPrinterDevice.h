@@ -11,7 +11,7 @@
 
 class PdfContentStream;
 class PdfDocumentWriter;
-class QSaveFile;
+class OutputFileDevice;
 
 // Prints a document into one PDF file at a printer's resolution, with the printable area the whole
 // paper. The file appears only when the document is completed: it is written beside its target
@@ -62,7 +62,7 @@ class PdfPrinterDevice : public PrinterDevice {
   QString m_jobTitle;
   QString m_errorString;
   // Declared in the order of their lifetimes: the writer writes on the file, the page into the writer.
-  std::unique_ptr<QSaveFile> m_file;
+  std::unique_ptr<OutputFileDevice> m_file;
   std::unique_ptr<PdfDocumentWriter> m_writer;
   std::unique_ptr<PdfContentStream> m_page;
 };

@@ -2,6 +2,8 @@
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
 
+#include "WriteFault.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -244,7 +246,7 @@ class BatchTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("status");
-    for (const QString& command : {u"png"_qs}) {
+    for (const QString& command : {u"png"_qs, u"pdf"_qs}) {
       const QByteArray name = command.toLatin1();
       QTest::newRow(name + ": the document") << command << u"sheet.kvd"_qs << 1;
       if (command != u"png"_qs) QTest::newRow(name + ": the CSV file") << command << u"rows.csv"_qs << 1;
@@ -300,6 +302,63 @@ class BatchTest : public QObject {
     }
     QVERIFY2(!run.errors.isEmpty(), "a refusal says why");
     QCOMPARE(contents(), before);
+  }
+
+  // A disk that fails at any one write, flush or close of the output: the command fails, the
+  // previous output stays as it was and no temporary file is left.
+  void failingDiskAtEveryWriteKeepsThePreviousOutput_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("kind");
+    for (const QString& command : {u"png"_qs, u"pdf"_qs})
+      for (const auto& [name, kind] :
+           {std::pair{"full disk", WriteFault::Kind::NoSpace}, std::pair{"short write", WriteFault::Kind::ShortWrite},
+            std::pair{"input/output error", WriteFault::Kind::InputOutput}})
+        QTest::newRow(qPrintable(command + u": "_qs + QLatin1String(name))) << command << static_cast<int>(kind);
+  }
+  void failingDiskAtEveryWriteKeepsThePreviousOutput() {
+    QFETCH(QString, command);
+    QFETCH(int, kind);
+    const QTemporaryDir outputFolder;
+    const QString output = QDir(outputFolder.path()).filePath(u"sheet."_qs + command);
+    const QString log = m_folder.filePath(u"fault-log"_qs);
+    long at = 1;
+    for (;; ++at) {
+      QFile previous(output);
+      QVERIFY(previous.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      previous.write("previous output");
+      previous.close();
+      QFile::remove(log);
+      QProcess process;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      for (const auto& [name, value] :
+           WriteFault::environment(QFile::encodeName(outputFolder.path()).toStdString(), at,
+                                   static_cast<WriteFault::Kind>(kind), QFile::encodeName(log).toStdString()))
+        environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+      process.setProcessEnvironment(environment);
+      process.start(QStringLiteral(KELVANE_BATCH),
+                    QStringList{command, FactoryDocument(), u"-o"_qs, output} + DataDir());
+      QVERIFY(process.waitForFinished(60000));
+      const bool fired = QFile::exists(log);
+      const QStringList left =
+          QDir(outputFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+      QCOMPARE(left, QStringList{u"sheet."_qs + command});
+      if (!fired) {
+        QCOMPARE(process.exitCode(), 0);
+        break;
+      }
+      QFile written(output);
+      QVERIFY(written.open(QIODevice::ReadOnly));
+      const QByteArray bytes = written.readAll();
+      // A short write alone may be followed by a retry that the full disk then refuses.
+      if (process.exitCode() == 0) {
+        QVERIFY2(bytes.size() > 1000, qPrintable(QStringLiteral("at %1").arg(at)));
+        continue;
+      }
+      QCOMPARE(process.exitCode(), 1);
+      QVERIFY(!process.readAllStandardError().isEmpty());
+      QCOMPARE(bytes, QByteArray("previous output"));
+    }
+    QVERIFY2(at > 3, "the fault never struck the writes, the flush and the close");
   }
 
   void damagedDocumentIsRefused() {

@@ -72,9 +72,11 @@ void noteFired(Plan& current) {
   if (current.log.empty()) return;
   const int log = ::open(current.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (log < 0) return;
+  // The system's own calls: this runs under the plan's lock, which the interposed ones take again.
   static const auto realWrite = next<ssize_t (*)(int, const void*, size_t)>("write");
+  static const auto realClose = next<int (*)(int)>("close");
   realWrite(log, "fired\n", 6);
-  ::close(log);
+  realClose(log);
 }
 
 // What the operation on fd does: 0 to go ahead, an errno value to fail, or -1 for a short write.

@@ -267,10 +267,10 @@ class PdfPrintTest : public QObject {
     PdfPrinterDevice printer(pdf);
     QVERIFY(printer.beginDocument());
     QVERIFY(drawKotobuki(printer));
-    // WHILE the new one is written, the earlier file stays; the new one has no name yet, or one
-    // of its own beside the target
+    // WHILE the new one is written, the earlier file stays; the new one has a temporary name of
+    // its own beside the target
     QCOMPARE(readFile(pdf), QByteArray("earlier"));
-    for (const QString& entry : entries()) QVERIFY(entry == u"out.pdf"_qs || entry.startsWith(u"out.pdf."_qs));
+    for (const QString& entry : entries()) QVERIFY(entry == u"out.pdf"_qs || entry.startsWith(u".kelvane-"_qs));
     // THEN the new file takes the target's place when the document ends
     QVERIFY(printer.endDocument());
     QVERIFY(printer.errorString().isEmpty());
