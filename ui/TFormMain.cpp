@@ -92,6 +92,8 @@ void TFormMain::buildWindow() {
 
   m_commandBar = new CommandBar(this);
   m_inputPanel = new InputPanel(m_messages, this);
+  const QString brush = u'@' + m_fonts->brushFamily();
+  m_inputPanel->setBrushFace(brush.size() > 1 && QStringToSjis(brush).Ok ? brush : QString());
   m_previewPanel = new PreviewPanel(*m_painter, this);
   connect(m_inputPanel, &InputPanel::documentEdited, this, &TFormMain::documentEdited);
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });
