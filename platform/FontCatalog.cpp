@@ -77,15 +77,14 @@ QString FontCatalog::Family::nameIn(const QString& language) const {
 bool FontCatalog::Family::answersTo(const QString& name) const { return Names.contains(name, Qt::CaseInsensitive); }
 
 bool FontCatalog::Family::servesJapanese() const {
-  return Japanese && std::none_of(Names.cbegin(), Names.cend(), [](const QString& name) {
-           return OtherRegions.contains(name.section(u' ', -1));
-         });
+  return Japanese && std::none_of(Names.cbegin(), Names.cend(),
+                                  [](const QString& name) { return OtherRegions.contains(name.section(u' ', -1)); });
 }
 
 FontCatalog::FontCatalog() {
   FcPattern* any = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_SPACING, FC_WEIGHT,
-                                          FC_SLANT, FC_OUTLINE, FC_FONTFORMAT, FC_LANG, nullptr);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_SPACING, FC_WEIGHT, FC_SLANT,
+                                          FC_OUTLINE, FC_FONTFORMAT, FC_LANG, nullptr);
   const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, any, objects));
   FcObjectSetDestroy(objects);
   FcPatternDestroy(any);

@@ -15,12 +15,12 @@
 class FontCatalog {
  public:
   struct Family {
-    QStringList Names;      // fontconfig's order: the English name first where the font has one
-    QStringList Languages;  // the language of each name ("en", "ja"), empty where the font gives none
-    QString File;           // the file of the family's regular face, or of its face nearest to regular
-    int Index = 0;          // the face's index in File (a font collection holds several)
-    bool FixedPitch = false;  // only full-width and half-width advances, as fontconfig measured them
-    bool Japanese = false;    // covers fontconfig's Japanese orthography
+    QStringList Names;                   // fontconfig's order: the English name first where the font has one
+    QStringList Languages;               // the language of each name ("en", "ja"), empty where the font gives none
+    QString File;                        // the file of the family's regular face, or of its face nearest to regular
+    int Index = 0;                       // the face's index in File (a font collection holds several)
+    bool FixedPitch = false;             // only full-width and half-width advances, as fontconfig measured them
+    bool Japanese = false;               // covers fontconfig's Japanese orthography
     std::optional<FontKind> DesignKind;  // as the font's OS/2 table says; read for Japanese families only
 
     // The name in language ("ja-jp", "ja", "en"), or in the same language for another territory;

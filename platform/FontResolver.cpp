@@ -6,8 +6,6 @@
 
 #include <QFontDatabase>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int EmboldenedFromWeight = 600;  // from DemiBold up a weight asks for the bold face
@@ -59,7 +57,8 @@ QString FontResolver::japaneseFamily(Kind kind) {
   const auto known = m_japaneseFamilies.find(kind);
   if (known != m_japaneseFamilies.end()) return known->second;
 
-  const FontCatalog::Family* preferred = m_catalog.find(kind == Kind::Gothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAMincho"));
+  const FontCatalog::Family* preferred =
+      m_catalog.find(kind == Kind::Gothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAMincho"));
   std::vector<const FontCatalog::Family*> candidates;
   if (preferred != nullptr && preferred->Japanese) candidates.push_back(preferred);
   // The catalog is sorted by first name, which is the same under every locale.

@@ -301,8 +301,7 @@ class BatchTest : public QObject {
 
   QImage rasterUnder(const QString& document, const QString& locale) {
     const QString path = m_folder.filePath(QStringLiteral("%1-%2.png").arg(QFileInfo(document).baseName(), locale));
-    const Run run =
-        Batch(QStringList{u"png"_qs, document, u"-o"_qs, path, u"--dpi"_qs, u"100"_qs} + DataDir(), locale);
+    const Run run = Batch(QStringList{u"png"_qs, document, u"-o"_qs, path, u"--dpi"_qs, u"100"_qs} + DataDir(), locale);
     return run.status == 0 ? QImage(path) : QImage();
   }
 

@@ -22,9 +22,10 @@ constexpr int MinimumInk = 150;
 constexpr double TofuOverlap = 0.8;
 
 // Names as they are written on gifts: persons, variant kanji that families keep, companies, groups.
-const char16_t* const Names[] = {u"山田太郎", u"佐藤花子", u"鈴木一郎", u"髙橋", u"高橋", u"渡邊", u"渡邉",
-                                 u"渡辺",     u"齋藤",     u"斉藤",     u"﨑",   u"吉田", u"株式会社", u"有限会社",
-                                 u"代表取締役", u"社長",   u"外一同",   u"社員一同", u"有志", u"御中", u"様"};
+const char16_t* const Names[] = {u"山田太郎", u"佐藤花子", u"鈴木一郎",   u"髙橋", u"高橋",   u"渡邊",
+                                 u"渡邉",     u"渡辺",     u"齋藤",       u"斉藤", u"﨑",     u"吉田",
+                                 u"株式会社", u"有限会社", u"代表取締役", u"社長", u"外一同", u"社員一同",
+                                 u"有志",     u"御中",     u"様"};
 
 FontDescription fontOf(const QString& face) {
   FontDescription font;

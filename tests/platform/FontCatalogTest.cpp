@@ -67,8 +67,8 @@ class FontCatalogTest : public QObject {
     QTest::newRow("Noto TC") << QStringList{u"Noto Serif CJK TC"_qs} << true << false;
     QTest::newRow("Noto HK") << QStringList{u"Noto Sans Mono CJK HK"_qs} << true << false;
     QTest::newRow("Noto KR") << QStringList{u"Noto Sans CJK KR"_qs} << true << false;
-    QTest::newRow("Source Han, Japanese default") << QStringList{u"Source Han Sans"_qs, u"源ノ角ゴシック"_qs} << true
-                                                  << true;
+    QTest::newRow("Source Han, Japanese default")
+        << QStringList{u"Source Han Sans"_qs, u"源ノ角ゴシック"_qs} << true << true;
     QTest::newRow("Source Han K") << QStringList{u"Source Han Sans K"_qs, u"본고딕"_qs} << true << false;
     QTest::newRow("Source Han SC") << QStringList{u"Source Han Serif SC"_qs, u"思源宋体"_qs} << true << false;
     QTest::newRow("IPA") << QStringList{u"IPAMincho"_qs, u"IPA明朝"_qs} << true << true;
