@@ -49,12 +49,14 @@ bool coversJapanese(FcPattern* pattern) {
          FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual;
 }
 
-// How far a face is from the plain upright regular one that stands for its family.
+// How far a face is from the plain upright regular one of normal width that stands for its family.
 int distanceFromRegular(FcPattern* pattern) {
   constexpr int SlantedPenalty = 1000;
   const int weight = patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  const int width = patternInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
   const int slant = patternInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  return std::abs(weight - FC_WEIGHT_REGULAR) + (slant == FC_SLANT_ROMAN ? 0 : SlantedPenalty);
+  return std::abs(weight - FC_WEIGHT_REGULAR) + std::abs(width - FC_WIDTH_NORMAL) +
+         (slant == FC_SLANT_ROMAN ? 0 : SlantedPenalty);
 }
 
 struct FontSetDeleter {
@@ -83,8 +85,8 @@ bool FontCatalog::Family::servesJapanese() const {
 
 FontCatalog::FontCatalog() {
   FcPattern* any = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_SPACING, FC_WEIGHT, FC_SLANT,
-                                          FC_OUTLINE, FC_FONTFORMAT, FC_LANG, nullptr);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_SPACING, FC_WEIGHT, FC_WIDTH,
+                                          FC_SLANT, FC_OUTLINE, FC_FONTFORMAT, FC_LANG, nullptr);
   const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(FcFontList(nullptr, any, objects));
   FcObjectSetDestroy(objects);
   FcPatternDestroy(any);
