@@ -215,9 +215,11 @@ class MainWindowTest : public QObject {
   }
 
   void brushButtonWritesTitleAndNamesWithABrush() {
-    // GIVEN the default document, unmodified
+    // GIVEN the default document with a name, saved
     MainWindowSession session;
     TFormMain& window = session.start();
+    session.find<QPlainTextEdit>("MemoNameList")->setPlainText(u"山田太郎"_qs);
+    window.setModified(false);
     auto* brush = session.find<ImageButton>("pngBtnBrushFont");
     QVERIFY(brush->isEnabled());
     QWidget* preview = session.widget("ImgPreview");
