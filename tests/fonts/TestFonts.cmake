@@ -1,6 +1,7 @@
 # A private fontconfig configuration for the tests: the fonts they name, found on this machine and
 # linked into one folder of the build tree, so that no other installed font (the pan-CJK families
-# of a Japanese desktop, say) changes what a face name resolves to. Sets KELVANE_TEST_FONTCONFIG.
+# of a Japanese desktop, say) changes what a face name resolves to. Sets KELVANE_TEST_FONTCONFIG and
+# adds the test test_fonts, the fixture TestFonts that checks the fonts are still there.
 
 find_program(KELVANE_FC_LIST fc-list REQUIRED)
 find_program(KELVANE_FC_CACHE fc-cache REQUIRED)
@@ -27,6 +28,7 @@ file(REMOVE_RECURSE ${test_font_dir})
 file(MAKE_DIRECTORY ${test_font_dir} ${test_font_cache})
 
 set(missing)
+set(linked)
 foreach(entry IN LISTS test_fonts)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 package)
@@ -44,6 +46,7 @@ foreach(entry IN LISTS test_fonts)
   list(GET files 0 file)
   get_filename_component(name ${file} NAME)
   file(CREATE_LINK ${file} ${test_font_dir}/${name} SYMBOLIC)
+  list(APPEND linked "${package}|${name}")
 endforeach()
 
 if(missing)
@@ -60,3 +63,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${KELVANE_TEST_F
 if(NOT cached EQUAL 0)
   message(FATAL_ERROR "fc-cache could not read the tests' font configuration ${KELVANE_TEST_FONTCONFIG}")
 endif()
+
+add_test(NAME test_fonts COMMAND ${CMAKE_COMMAND} -DFONT_DIR=${test_font_dir} "-DFONTS=${linked}"
+                                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckTestFonts.cmake)
+set_tests_properties(test_fonts PROPERTIES FIXTURES_SETUP TestFonts)
