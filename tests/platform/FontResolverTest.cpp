@@ -8,6 +8,7 @@
 #include "platform/QtTextMetrics.h"
 #include "render/VerticalText.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <optional>
@@ -110,7 +111,20 @@ class FontResolverTest : public QObject {
   void defaultFacesAreTheFixedPitchIpaFaces() {
     QCOMPARE(m_fonts.japaneseFamily(FontKind::Mincho), u"IPAMincho"_qs);
     QCOMPARE(m_fonts.japaneseFamily(FontKind::Gothic), u"IPAGothic"_qs);
-    QCOMPARE(m_fonts.brushFamily(), u"KouzanBrushFont"_qs);
+  }
+
+  void brushFaceIsNamedAsTheLocaleNamesIt_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("brush");
+    QTest::newRow("C") << QLocale::c() << u"KouzanBrushFont"_qs;
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << u"衡山毛筆フォント"_qs;
+  }
+  void brushFaceIsNamedAsTheLocaleNamesIt() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, brush);
+    QLocale::setDefault(locale);
+    QCOMPARE(m_fonts.brushFamily(), brush);
+    QLocale::setDefault(QLocale::c());
   }
 
   void sameFamilyUnderEveryName_data() {
