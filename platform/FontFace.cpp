@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include <hb.h>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -60,8 +61,16 @@ quint32 FontFace::glyph(char32_t character) const {
 }
 
 bool FontFace::hasGlyph(char32_t character) const {
+  const auto known = m_drawn.constFind(character);
+  if (known != m_drawn.constEnd()) return *known;
   hb_codepoint_t glyph = 0;
-  return m_hbFont != nullptr && hb_font_get_nominal_glyph(m_hbFont, character, &glyph);
+  bool drawn = m_hbFont != nullptr && hb_font_get_nominal_glyph(m_hbFont, character, &glyph);
+  if (drawn && !u_isUWhiteSpace(static_cast<UChar32>(character))) {
+    hb_glyph_extents_t extents{};
+    drawn = hb_font_get_glyph_extents(m_hbFont, glyph, &extents) && extents.width != 0 && extents.height != 0;
+  }
+  m_drawn.insert(character, drawn);
+  return drawn;
 }
 
 double FontFace::advance(quint32 glyph) const {

@@ -26,6 +26,8 @@ class FontFace {
 
   // The glyph the font maps character to; 0, the missing-glyph box, when it has none.
   quint32 glyph(char32_t character) const;
+  // True when the font maps character to a glyph that draws it: a glyph with an outline, or any
+  // glyph for a space. Some fonts map characters they were never drawn for to empty outlines.
   bool hasGlyph(char32_t character) const;
   // Horizontal advance of glyph, em.
   double advance(quint32 glyph) const;
@@ -46,4 +48,5 @@ class FontFace {
   int m_unitsPerEm = 0;
   double m_ascentShare = 0.8;
   QHash<qint64, QRawFont> m_sizes;
+  mutable QHash<char32_t, bool> m_drawn;  // hasGlyph's answers
 };

@@ -1,19 +1,23 @@
 // The list of installed scalable font faces from which the dialogs build their font choice.
 #include "platform/FontList.h"
 
+#include "platform/FontCatalog.h"
+
 #include <QCollator>
-#include <QFontDatabase>
 
 #include <algorithm>
 
 void EnumFontEntries(QStringList& target, bool sorted) {
+  const QString language = FontCatalog::userLanguage();
+  const FontCatalog catalog;
   QStringList entries;
-  for (const QString& family : QFontDatabase::families()) {
-    if (!QFontDatabase::isScalable(family) || QFontDatabase::isPrivateFamily(family)) continue;
-    const bool japanese = QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
-    const QString charset = QString::number(japanese ? JapaneseCharset : AnsiCharset);
-    entries << family + u':' + charset;
-    if (japanese) entries << u'@' + family + u':' + charset;
+  for (const FontCatalog::Family& family : catalog.families()) {
+    // The Chinese and Korean editions of a pan-CJK family would only repeat its Japanese one.
+    if (family.Japanese && !family.servesJapanese()) continue;
+    const QString name = family.nameIn(language);
+    const QString charset = QString::number(family.Japanese ? JapaneseCharset : AnsiCharset);
+    entries << name + u':' + charset;
+    if (family.Japanese) entries << u'@' + name + u':' + charset;
   }
   if (sorted) {
     QCollator collator;

@@ -10,16 +10,21 @@ namespace {
 
 constexpr int EmboldenedFromWeight = 600;  // from DemiBold up a weight asks for the bold face
 
+// The brush faces Debian packages, the most legible first; the cursive ones are hard to read on a gift.
+const QStringList BrushFamilies = {QStringLiteral("KouzanBrushFont"), QStringLiteral("AoyagiKouzanFontT"),
+                                   QStringLiteral("AoyagiSosekiFont2"), QStringLiteral("KouzanBrushFontGyousyo"),
+                                   QStringLiteral("KouzanBrushFontSousyo")};
+
 // The family part of a stored name: "@" asks for vertical writing and is not part of it.
 QString faceName(std::string_view storedFace) {
   if (storedFace.starts_with('@')) storedFace.remove_prefix(1);
   return SjisToQString(storedFace);
 }
 
-// fontconfig lists a family that several foundries offer as "Name [foundry]".
-QString withoutFoundry(const QString& family) {
+// The form under which Qt's family names are looked up.
+QString folded(const QString& family) {
   const qsizetype bracket = family.lastIndexOf(u" [");
-  return bracket > 0 && family.endsWith(u']') ? family.left(bracket) : family;
+  return (bracket > 0 && family.endsWith(u']') ? family.left(bracket) : family).toCaseFolded();
 }
 
 }  // namespace
@@ -28,19 +33,18 @@ FontFace& FaceChoice::faceFor(char32_t character) const { return Primary->hasGly
 
 bool FaceChoice::needsSyntheticBold(const FontFace& face) const { return Bold && !face.isBold(); }
 
-FontResolver::FontResolver() : m_families(QFontDatabase::families()) {
-  for (const QString& family : std::as_const(m_families))
-    if (QFontDatabase::isScalable(family) && QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
-      m_japaneseFamilies << family;
+FontResolver::FontResolver() {
+  // Qt names a family in the locale's language and lists a family several foundries offer once per foundry.
+  const QStringList families = QFontDatabase::families();
+  for (const QString& family : families) m_qtFamilies.insert(folded(family), family);
 }
 
 FontResolver::~FontResolver() = default;
 
-FontResolver::Kind FontResolver::kindOf(const QString& faceName) {
-  const bool gothic = faceName.contains(u"ゴシック") || faceName.contains(u"ｺﾞｼｯｸ") ||
-                      faceName.contains(u"gothic", Qt::CaseInsensitive) ||
-                      faceName.contains(u"sans", Qt::CaseInsensitive);
-  return gothic ? Kind::Gothic : Kind::Mincho;
+FontResolver::Kind FontResolver::kindOf(const QString& faceName) const {
+  const FontCatalog::Family* family = m_catalog.find(faceName);
+  if (family != nullptr && family->DesignKind) return *family->DesignKind;
+  return KindFromName(faceName);
 }
 
 QString FontResolver::family(std::string_view storedFace) {
@@ -50,13 +54,42 @@ QString FontResolver::family(std::string_view storedFace) {
 }
 
 QString FontResolver::japaneseFamily(Kind kind) {
-  const QString preferred = kind == Kind::Gothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAMincho");
-  if (m_japaneseFamilies.contains(preferred)) return preferred;
-  for (const QString& family : std::as_const(m_japaneseFamilies))
-    if (kindOf(family) == kind) return family;
+  const auto known = m_japaneseFamilies.find(kind);
+  if (known != m_japaneseFamilies.end()) return known->second;
+
+  const FontCatalog::Family* preferred =
+      m_catalog.find(kind == Kind::Gothic ? QStringLiteral("IPAGothic") : QStringLiteral("IPAMincho"));
+  std::vector<const FontCatalog::Family*> candidates;
+  if (preferred != nullptr && preferred->Japanese) candidates.push_back(preferred);
+  // The catalog is sorted by first name, which is the same under every locale.
+  for (bool fixedPitchOnly : {true, false})
+    for (const FontCatalog::Family& family : m_catalog.families())
+      if (family.servesJapanese() && (family.FixedPitch || !fixedPitchOnly) && kindOf(family.Names.front()) == kind)
+        candidates.push_back(&family);
+  for (const FontCatalog::Family& family : m_catalog.families())
+    if (family.servesJapanese()) candidates.push_back(&family);
+
+  QString chosen;
+  for (const FontCatalog::Family* family : candidates) {
+    chosen = qtFamily(*family);
+    if (!chosen.isEmpty()) break;
+  }
   // Without a Japanese face at all, the system's own font keeps every name drawable.
-  return m_japaneseFamilies.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()
-                                      : m_japaneseFamilies.first();
+  if (chosen.isEmpty()) chosen = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  return m_japaneseFamilies.emplace(kind, chosen).first->second;
+}
+
+QString FontResolver::brushFamily() const {
+  const QString language = FontCatalog::userLanguage();
+  for (const QString& name : BrushFamilies)
+    if (const FontCatalog::Family* family = m_catalog.find(name); family != nullptr && family->servesJapanese())
+      return family->nameIn(language);
+  return {};
+}
+
+bool FontResolver::sameFamily(const QString& first, const QString& second) const {
+  const FontCatalog::Family* family = m_catalog.find(first);
+  return family != nullptr && family == m_catalog.find(second);
 }
 
 const FaceChoice& FontResolver::choice(std::string_view storedFace, int weight) {
@@ -93,9 +126,16 @@ FontFace& FontResolver::face(const QString& family, bool bold) {
 }
 
 QString FontResolver::installedFamily(const QString& name) const {
-  for (const QString& family : m_families)
-    if (name.compare(family, Qt::CaseInsensitive) == 0 ||
-        name.compare(withoutFoundry(family), Qt::CaseInsensitive) == 0)
-      return family;
+  if (name.isEmpty()) return {};
+  if (const FontCatalog::Family* family = m_catalog.find(name)) return qtFamily(*family);
+  // A family fontconfig does not list, one the program registered with Qt itself for instance.
+  return m_qtFamilies.value(folded(name));
+}
+
+QString FontResolver::qtFamily(const FontCatalog::Family& family) const {
+  for (const QString& name : family.Names) {
+    const QString qtName = m_qtFamilies.value(folded(name));
+    if (!qtName.isEmpty()) return qtName;
+  }
   return {};
 }

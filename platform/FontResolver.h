@@ -1,8 +1,11 @@
 // Which installed fonts draw a face name stored in a document.
 #pragma once
 
+#include "platform/FontCatalog.h"
+#include "platform/FontKind.h"
+
+#include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -20,32 +23,40 @@ struct FaceChoice {
   bool Vertical = false;         // the stored name begins with "@"
   bool Bold = false;             // weight 600 or more was asked for
 
-  // The face that has a glyph for character; the Japanese face when neither has one.
+  // The face that draws character with ink (Primary may map it to an empty outline); the Japanese
+  // face when Primary cannot.
   FontFace& faceFor(char32_t character) const;
   // True when face has no bold design of its own and drawing has to embolden it.
   bool needsSyntheticBold(const FontFace& face) const;
 };
 
 // Resolves stored face names (code page 932 bytes, "@ＭＳ 明朝" for example) to installed families:
-// the family of that name when one is installed, else a Japanese face of the same kind. The stored
-// name is only read. Face choices are cached; the installed fonts are read once, on the GUI thread.
+// the family known by that name in any language when one is installed, else a Japanese face of the
+// same kind. The stored name is only read, and resolves the same under every locale. Face choices
+// are cached; the installed fonts are read once, on the GUI thread.
 class FontResolver {
  public:
-  enum class Kind { Mincho, Gothic };
+  using Kind = FontKind;
 
   FontResolver();
   ~FontResolver();
   FontResolver(const FontResolver&) = delete;
   FontResolver& operator=(const FontResolver&) = delete;
 
-  // Gothic when the name says ゴシック, ｺﾞｼｯｸ, Gothic or Sans; Mincho for every other name.
-  static Kind kindOf(const QString& faceName);
+  // The kind of the installed face named faceName as its font declares it; else what the name says.
+  Kind kindOf(const QString& faceName) const;
 
-  // The installed family that draws storedFace; never empty.
+  // The installed family that draws storedFace, as Qt names it; never empty.
   QString family(std::string_view storedFace);
-  // The installed face of kind that covers Japanese: IPAMincho or IPAGothic where installed, else
-  // another Japanese face of that kind, else any Japanese face.
+  // The installed face of kind that covers Japanese, as Qt names it: the fixed-pitch IPAMincho or
+  // IPAGothic where installed, else a fixed-pitch Japanese face of that kind, else any of that kind,
+  // else any Japanese face. The choice never depends on the locale.
   QString japaneseFamily(Kind kind);
+  // The installed brush-written (毛筆) Japanese face, as the user's locale names it; empty when
+  // none is installed.
+  QString brushFamily() const;
+  // True when both names name the same installed family, in whichever languages.
+  bool sameFamily(const QString& first, const QString& second) const;
 
   // The faces for storedFace at weight (400 regular, 700 bold); valid while the resolver lives.
   const FaceChoice& choice(std::string_view storedFace, int weight);
@@ -53,9 +64,12 @@ class FontResolver {
  private:
   FontFace& face(const QString& family, bool bold);
   QString installedFamily(const QString& name) const;
+  QString qtFamily(const FontCatalog::Family& family) const;
 
-  QStringList m_families;
-  QStringList m_japaneseFamilies;
+  FontCatalog m_catalog;
+  // Qt's family names, found by their letter-case-folded form without a foundry.
+  QHash<QString, QString> m_qtFamilies;
+  std::map<Kind, QString> m_japaneseFamilies;
   std::map<std::pair<QString, bool>, FontFace*> m_faceIndex;
   std::vector<std::unique_ptr<FontFace>> m_faces;
   std::map<std::string, FaceChoice, std::less<>> m_choices[2];  // regular, bold

@@ -534,6 +534,39 @@ void paintPdfSave(QPainter& painter, const QColor& ink) {
   painter.restore();
 }
 
+// A brush held upright beside the stroke it has just written: pressed in at the top, thinning out.
+void paintBrushFont(QPainter& painter, const QColor& ink) {
+  QPainterPath stroke;
+  stroke.moveTo(3.4, 4.4);
+  stroke.cubicTo(5.8, 2.6, 9.0, 3.4, 8.8, 6.2);
+  stroke.cubicTo(8.6, 11.0, 8.0, 16.4, 6.6, 21.4);
+  stroke.cubicTo(6.0, 17.2, 5.8, 11.6, 5.6, 7.6);
+  stroke.cubicTo(5.4, 6.0, 4.6, 5.0, 3.4, 4.4);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(ink);
+  painter.drawPath(stroke);
+
+  QTransform place;
+  place.translate(14.6, 20.6);
+  place.rotate(-78);
+  QPainterPath hair;
+  hair.moveTo(0, 0);
+  hair.cubicTo(1.8, -1, 4.6, -2.2, 7, -2.2);
+  hair.lineTo(7, 2.2);
+  hair.cubicTo(4.6, 2.2, 1.8, 1, 0, 0);
+  painter.save();
+  painter.setTransform(place, true);
+  painter.setPen(linePen(ink, 1.0));
+  painter.setBrush(ink);
+  painter.drawPath(hair);
+  painter.setBrush(kVermilion);
+  painter.drawRect(QRectF(7.6, -2.2, 1.6, 4.4));
+  painter.setPen(linePen(ink));
+  painter.setBrush(wash(kGold, 0.6));
+  painter.drawRoundedRect(QRectF(9.2, -1.5, 10.6, 3), 1.2, 1.2);
+  painter.restore();
+}
+
 }  // namespace
 
 void ButtonArt::paintIcon(QPainter& painter, ButtonIcon icon, const QRectF& box, const QColor& ink) {
@@ -609,6 +642,9 @@ void ButtonArt::paintIcon(QPainter& painter, ButtonIcon icon, const QRectF& box,
       break;
     case ButtonIcon::PdfSave:
       paintPdfSave(painter, ink);
+      break;
+    case ButtonIcon::BrushFont:
+      paintBrushFont(painter, ink);
       break;
   }
   painter.restore();

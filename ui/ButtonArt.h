@@ -28,7 +28,8 @@ enum class ButtonIcon {
   FirstLine,
   LastLine,
   Print,
-  PdfSave
+  PdfSave,
+  BrushFont
 };
 
 // Draws the button icons with QPainter paths, so they stay sharp at every size and pixel ratio.

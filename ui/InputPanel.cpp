@@ -87,6 +87,10 @@ QWidget* InputPanel::buildNormalPage() {
                                 ButtonIcon::CsvMode, ImageButton::Shape::Wide, background);
   toCsv->setToolTip(QStringLiteral("CSVファイルから差込印刷するモードに切り替えます"));
   connect(toCsv, &ImageButton::clicked, this, &InputPanel::pngBtnChangeDrawModeToCsvClick);
+  m_brush = new ImageButton(QStringLiteral("pngBtnBrushFont"), QStringLiteral("毛筆で書く"), ButtonIcon::BrushFont,
+                            ImageButton::Shape::Wide, background);
+  connect(m_brush, &ImageButton::clicked, this, &InputPanel::pngBtnBrushFontClick);
+  setBrushFace({});
 
   auto* layout = new QVBoxLayout(background);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -97,6 +101,7 @@ QWidget* InputPanel::buildNormalPage() {
   layout->addSpacing(10);
   layout->addWidget(Heading(QStringLiteral("お名前"), background));
   layout->addWidget(m_names, 1);
+  layout->addWidget(m_brush);
   layout->addWidget(toCsv);
 
   auto* pageLayout = new QVBoxLayout(page);
@@ -233,6 +238,13 @@ QWidget* InputPanel::buildPrintPanel() {
 
 void InputPanel::setDocument(TThNoshiManager* document) { m_document = document; }
 
+void InputPanel::setBrushFace(const QString& face) {
+  m_brushFace = face;
+  m_brush->setEnabled(!face.isEmpty());
+  m_brush->setToolTip(face.isEmpty() ? QStringLiteral("毛筆の書体が入っていません")
+                                     : QStringLiteral("表書きとお名前を毛筆の書体（%1）で書きます").arg(face.mid(1)));
+}
+
 void InputPanel::UpdateInputControls() {
   SetChangeEvents(false);
   if (m_document != nullptr) {
@@ -323,6 +335,14 @@ void InputPanel::pngBtnChangeDrawModeToCsvClick() {
     m_messages.information(window(), ApplicationTitle(), QStringLiteral("正しくない描画モードが設定されました"));
     return;
   }
+  emit documentEdited();
+}
+
+void InputPanel::pngBtnBrushFontClick() {
+  if (m_document == nullptr || m_brushFace.isEmpty()) return;
+  const std::string face = QStringToSjis(m_brushFace).Bytes;
+  for (std::uint8_t kind : {FrameKind::Title, FrameKind::Name})
+    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = face;
   emit documentEdited();
 }
 

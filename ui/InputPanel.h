@@ -26,6 +26,9 @@ class InputPanel : public QWidget {
 
   // document must outlive the next setDocument.
   void setDocument(TThNoshiManager* document);
+  // The stored face name ("@衡山毛筆フォント") that the brush button gives the title and the names;
+  // empty when no brush face is installed, which disables the button.
+  void setBrushFace(const QString& face);
   // Fills every control from the document, its change handlers detached meanwhile.
   void UpdateInputControls();
   // Clears list and offers "未選択" and one item per column, "1列目" onwards; selects item index
@@ -36,6 +39,7 @@ class InputPanel : public QWidget {
   ImageButton& loadCsvButton() const { return *m_loadCsv; }
   ImageButton& clearCsvButton() const { return *m_clearCsv; }
   ImageButton& printButton() const { return *m_print; }
+  ImageButton& brushButton() const { return *m_brush; }
 
  signals:
   // The document changed through the panel: it is modified and the sheet must be redrawn.
@@ -62,6 +66,8 @@ class InputPanel : public QWidget {
   bool acceptsText(const QString& text);
   void pngBtnChangeDrawModeToCsvClick();
   void pngBtnLineChangeClick(int tag);
+  // Writes the title and the names in the brush face.
+  void pngBtnBrushFontClick();
 
   MessageBoxes& m_messages;
   TThNoshiManager* m_document = nullptr;
@@ -79,4 +85,6 @@ class InputPanel : public QWidget {
   ImageButton* m_loadCsv = nullptr;
   ImageButton* m_clearCsv = nullptr;
   ImageButton* m_print = nullptr;
+  ImageButton* m_brush = nullptr;
+  QString m_brushFace;
 };

@@ -116,7 +116,8 @@ TFormConfigBasic::TFormConfigBasic(TFormMain& mainWindow) : QDialog(&mainWindow)
 
   // Only faces whose names the settings file can hold are offered.
   for (const QString& name : VerticalFontNames(mainWindow.fonts()))
-    if (QStringToSjis(name).Ok) m_fontList->addItem(name);
+    if (QStringToSjis(name).Ok) m_fontNames << name;
+  m_fontList->addItems(m_fontNames);
   SelectComboItem(m_fontList, DefaultFontName(), DefaultFontName());
 }
 
@@ -269,7 +270,8 @@ void TFormConfigBasic::LoadControls() {
   m_useStartUpFile->setChecked(m_config->UseStartUpFile);
   m_selectStartUpFile->setEnabled(m_config->UseStartUpFile);
   m_useConvertHan2Zen->setChecked(m_config->UseConvertHan2Zen);
-  SelectComboItem(m_fontList, SjisToQString(m_config->FontName), DefaultFontName());
+  SelectComboItem(m_fontList, ListedFontName(m_fontNames, SjisToQString(m_config->FontName), m_mainWindow.fonts()),
+                  DefaultFontName());
   m_fontBold->setChecked(m_config->FontBold);
   SelectComboItem(m_lineSpace, QString::number(m_config->LineSpace), QStringLiteral("0"));
   m_fontColorHappy->setColor(m_config->FontColorHappy);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QMetaObject>
+#include <QStringList>
 
 #include <vector>
 
@@ -61,6 +62,7 @@ class TFormConfigBasic : public QDialog {
   QCheckBox* m_useStartUpFile = nullptr;
   QCheckBox* m_useConvertHan2Zen = nullptr;
   QComboBox* m_fontList = nullptr;
+  QStringList m_fontNames;  // the font list's items
   QComboBox* m_lineSpace = nullptr;
   QToolButton* m_fontBold = nullptr;
   ColorSwatch* m_fontColorHappy = nullptr;

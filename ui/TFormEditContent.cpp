@@ -74,7 +74,8 @@ TFormEditContent::TFormEditContent(TFormMain& mainWindow) : QDialog(&mainWindow)
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(FormFont(24));
   buildControls();
-  m_fontList->addItems(VerticalFontNames(mainWindow.fonts()));
+  m_fontNames = VerticalFontNames(mainWindow.fonts());
+  m_fontList->addItems(m_fontNames);
   SelectComboItem(m_fontList, DefaultFontName(), DefaultFontName());
   fitToDrawMode();
 }
@@ -196,7 +197,8 @@ void TFormEditContent::LoadControls() {
   SetChangeEvents(false);
   if (m_editedFrame != nullptr) {
     const TThStringFrame& frame = *m_editedFrame;
-    SelectComboItem(m_fontList, SjisToQString(frame.FontName), DefaultFontName());
+    SelectComboItem(m_fontList, ListedFontName(m_fontNames, SjisToQString(frame.FontName), m_mainWindow.fonts()),
+                    DefaultFontName());
     SelectComboItem(m_fontSize, QString::number(frame.FontSize), QString::number(DefaultFontSize));
     m_fontColor->setColor(frame.FontColor);
     m_fontBold->setChecked(frame.FontBold);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QMetaObject>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -52,6 +53,7 @@ class TFormEditContent : public QDialog {
   std::vector<QMetaObject::Connection> m_changeEvents;
 
   QComboBox* m_fontList = nullptr;
+  QStringList m_fontNames;  // the font list's items
   QComboBox* m_fontSize = nullptr;
   ColorSwatch* m_fontColor = nullptr;
   QToolButton* m_fontBold = nullptr;

@@ -92,6 +92,10 @@ void TFormMain::buildWindow() {
 
   m_commandBar = new CommandBar(this);
   m_inputPanel = new InputPanel(m_messages, this);
+  // Named as the font lists name it, so that the edit dialog shows the brush face selected.
+  const QString brush = m_fonts->brushFamily();
+  const QString brushFace = u'@' + brush;
+  m_inputPanel->setBrushFace(!brush.isEmpty() && QStringToSjis(brushFace).Ok ? brushFace : QString());
   m_previewPanel = new PreviewPanel(*m_painter, this);
   connect(m_inputPanel, &InputPanel::documentEdited, this, &TFormMain::documentEdited);
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });

@@ -14,7 +14,15 @@ QStringList VerticalFontNames(FontResolver& fonts) {
     if (name.startsWith(u'@')) vertical << name;
   const QString standard = SjisToQString(DefaultFrameFontName);
   const QString mincho = fonts.japaneseFamily(FontResolver::Kind::Mincho);
-  if (!vertical.contains(standard) && FontResolver::kindOf(mincho) == FontResolver::Kind::Mincho)
-    vertical.prepend(standard);
+  if (!vertical.contains(standard) && fonts.kindOf(mincho) == FontResolver::Kind::Mincho) vertical.prepend(standard);
   return vertical;
+}
+
+QString ListedFontName(const QStringList& names, const QString& storedFace, const FontResolver& fonts) {
+  if (names.contains(storedFace, Qt::CaseInsensitive)) return storedFace;
+  const bool vertical = storedFace.startsWith(u'@');
+  const QString family = vertical ? storedFace.mid(1) : storedFace;
+  for (const QString& name : names)
+    if (name.startsWith(u'@') == vertical && fonts.sameFamily(vertical ? name.mid(1) : name, family)) return name;
+  return storedFace;
 }

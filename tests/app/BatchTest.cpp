@@ -4,6 +4,7 @@
 
 #include "WriteFault.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,8 +27,14 @@ struct Run {
   QByteArray errors;
 };
 
-Run Batch(const QStringList& arguments) {
+// locale, when given, is the whole locale of the run, as a desktop session sets it.
+Run Batch(const QStringList& arguments, const QString& locale = {}) {
   QProcess process;
+  if (!locale.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LANG", "LANGUAGE"}) environment.insert(QLatin1String(variable), locale);
+    process.setProcessEnvironment(environment);
+  }
   process.start(QStringLiteral(KELVANE_BATCH), arguments);
   // A command that has not ended in 20 s hangs: the test fails rather than waits.
   if (!process.waitForFinished(20000)) process.kill();
@@ -100,6 +107,36 @@ class BatchTest : public QObject {
     const QImage image(path);
     QCOMPARE(image.size(), QSize(585, 413));                                       // 297 × 210 mm at 50 dpi
     QVERIFY(image.pixelColor(image.width() - 1, image.height() / 2).red() > 150);  // the red cord reaches the edge
+  }
+
+  void sameSheetUnderEveryLocale_data() {
+    QTest::addColumn<QString>("face");
+    QTest::newRow("default face, not installed") << u"@ＭＳ 明朝"_qs;
+    QTest::newRow("gothic, not installed") << u"@ＭＳ Ｐゴシック"_qs;
+    QTest::newRow("saved under C") << u"@IPAMincho"_qs;
+    QTest::newRow("saved under ja_JP") << u"@IPA明朝"_qs;
+    QTest::newRow("proportional, saved under ja_JP") << u"@IPA P明朝"_qs;
+    QTest::newRow("brush") << u"@衡山毛筆フォント"_qs;
+  }
+  void sameSheetUnderEveryLocale() {
+    // GIVEN a document whose frames all name one face
+    QFETCH(QString, face);
+    const QString document = writeDocumentIn(face);
+    // WHEN it is rastered under the C locale and under a Japanese one, where Qt names fonts in Japanese
+    const QImage c = rasterUnder(document, u"C.UTF-8"_qs);
+    const QImage japanese = rasterUnder(document, u"ja_JP.UTF-8"_qs);
+    // THEN both sheets are the same pixels
+    QVERIFY(!c.isNull());
+    QVERIFY(c == japanese);
+  }
+
+  void aFaceDrawsTheSameByEveryName() {
+    const QImage english = rasterUnder(writeDocumentIn(u"@IPAMincho"_qs), u"ja_JP.UTF-8"_qs);
+    const QImage japanese = rasterUnder(writeDocumentIn(u"@IPA明朝"_qs), u"C.UTF-8"_qs);
+    const QImage gothic = rasterUnder(writeDocumentIn(u"@IPAゴシック"_qs), u"C.UTF-8"_qs);
+    QVERIFY(!english.isNull());
+    QVERIFY(english == japanese);
+    QVERIFY(english != gothic);  // the comparison sees a change of face
   }
 
   void failuresExplainThemselvesAndLeaveNoFile_data() {
@@ -376,6 +413,24 @@ class BatchTest : public QObject {
   }
 
  private:
+  // The factory document with names in kana and Latin letters as well, every frame in face.
+  QString writeDocumentIn(const QString& face) {
+    TThNoshiManager document;
+    if (!document.LoadFromFile(QFile::encodeName(FactoryDocument()).toStdString())) return {};
+    document.StringFrames.FindByKind(FrameKind::Name)->Content =
+        QStringToSjis(u"山田太郎\r\nさとう はなこ\r\nABC 123"_qs).Bytes;
+    for (int i = 0; i < document.StringFrames.Count(); ++i)
+      document.StringFrames.Items(i)->FontName = QStringToSjis(face).Bytes;
+    const QString path = m_folder.filePath(QStringLiteral("face-%1.kvd").arg(qHash(face)));
+    return document.SaveToFile(QFile::encodeName(path).toStdString()) ? path : QString();
+  }
+
+  QImage rasterUnder(const QString& document, const QString& locale) {
+    const QString path = m_folder.filePath(QStringLiteral("%1-%2.png").arg(QFileInfo(document).baseName(), locale));
+    const Run run = Batch(QStringList{u"png"_qs, document, u"-o"_qs, path, u"--dpi"_qs, u"100"_qs} + DataDir(), locale);
+    return run.status == 0 ? QImage(path) : QImage();
+  }
+
   // Three rows of title and name, in code page 932.
   QString writeRows() {
     const QString path = m_folder.filePath(u"rows.csv"_qs);

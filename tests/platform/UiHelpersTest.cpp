@@ -1,7 +1,9 @@
 // Combo-box helpers, the font list and the shell folders.
-#include "ui/ComboHelpers.h"
 #include "platform/FontList.h"
+#include "platform/FontResolver.h"
 #include "platform/ShellFolders.h"
+#include "ui/ComboHelpers.h"
+#include "ui/VerticalFontNames.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -66,6 +68,24 @@ class UiHelpersTest : public QObject {
     for (const QString& name : names) QVERIFY2(!name.contains(u':'), qPrintable(name));
   }
 
+  void listedFontNameFindsTheFamilyUnderAnyName_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("listed as stored") << u"@IPAPMincho"_qs << u"@IPAPMincho"_qs;
+    QTest::newRow("other letter case, selected as it is") << u"@ipamincho"_qs << u"@ipamincho"_qs;
+    QTest::newRow("japanese name") << u"@IPA明朝"_qs << u"@IPAMincho"_qs;
+    QTest::newRow("japanese name, proportional") << u"@IPA P明朝"_qs << u"@IPAPMincho"_qs;
+    QTest::newRow("brush") << u"@衡山毛筆フォント"_qs << u"@KouzanBrushFont"_qs;
+    QTest::newRow("horizontal face is not the vertical one") << u"IPA明朝"_qs << u"IPA明朝"_qs;
+    QTest::newRow("not installed") << u"@ＭＳ ゴシック"_qs << u"@ＭＳ ゴシック"_qs;
+  }
+  void listedFontNameFindsTheFamilyUnderAnyName() {
+    QFETCH(QString, stored);
+    QFETCH(QString, listed);
+    const QStringList names = {u"@ＭＳ 明朝"_qs, u"@IPAMincho"_qs, u"@IPAPMincho"_qs, u"@KouzanBrushFont"_qs};
+    QCOMPARE(ListedFontName(names, stored, m_fonts), listed);
+  }
+
   void shellFoldersEndWithADelimiter() {
     QVERIFY(MyDocumentsFolder().endsWith(u'/'));
     QVERIFY(CommonAppDataFolder().endsWith(u'/'));
@@ -74,6 +94,7 @@ class UiHelpersTest : public QObject {
 
  private:
   QComboBox m_sizes;
+  FontResolver m_fonts;
 };
 
 QTEST_MAIN(UiHelpersTest)

@@ -96,6 +96,32 @@ class EditContentTest : public QObject {
     QCOMPARE(post.LineSpace, 0);
   }
 
+  void storedFaceShowsUnderTheNameTheListGivesIt_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("listed as stored") << u"@IPAGothic"_qs << u"@IPAGothic"_qs;
+    QTest::newRow("saved under a Japanese locale") << u"@IPA明朝"_qs << u"@IPAMincho"_qs;
+    QTest::newRow("brush, saved under a Japanese locale") << u"@衡山毛筆フォント"_qs << u"@KouzanBrushFont"_qs;
+    QTest::newRow("same family without @ is another entry") << u"IPA明朝"_qs << u"@ＭＳ 明朝"_qs;
+  }
+  void storedFaceShowsUnderTheNameTheListGivesIt() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    TThStringFrame& name = frameOf(FrameKind::Name);
+    name.FontName = QStringToSjis(stored).Bytes;
+    open(name);
+    QCOMPARE(control<QComboBox>("CBFontList")->currentText(), shown);
+    // The stored name is kept until the user changes something.
+    QCOMPARE(SjisToQString(name.FontName), stored);
+  }
+
+  void fontListOffersTheBrushFaces() {
+    const auto* fonts = control<QComboBox>("CBFontList");
+    for (const QString& face : {u"@KouzanBrushFont"_qs, u"@AoyagiKouzanFontT"_qs, u"@AoyagiSosekiFont2"_qs})
+      QVERIFY2(fonts->findText(face) >= 0, qPrintable(face));
+    QCOMPARE(fonts->findText(u"@DejaVu Sans"_qs), -1);
+  }
+
   void lineSpacingOffersEveryFrame_data() {
     QTest::addColumn<bool>("answer");
     QTest::newRow("no: this frame only") << false;

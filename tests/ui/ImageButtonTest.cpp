@@ -40,6 +40,7 @@ constexpr NamedIcon kIcons[] = {
     {ButtonIcon::LastLine, "LastLine"},
     {ButtonIcon::Print, "Print"},
     {ButtonIcon::PdfSave, "PdfSave"},
+    {ButtonIcon::BrushFont, "BrushFont"},
 };
 
 constexpr int kIconCount = static_cast<int>(std::size(kIcons));

@@ -4,6 +4,7 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
+#include "ui/ImageButton.h"
 #include "ui/TFormMain.h"
 
 #include <QComboBox>
@@ -211,6 +212,31 @@ class MainWindowTest : public QObject {
              QStringToSjis(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs).Bytes);
     QCOMPARE(window.Document().StringFrames.Count(), 7);
     QVERIFY(window.Modified());
+  }
+
+  void brushButtonWritesTitleAndNamesWithABrush() {
+    // GIVEN the default document with a name, saved
+    MainWindowSession session;
+    TFormMain& window = session.start();
+    session.find<QPlainTextEdit>("MemoNameList")->setPlainText(u"山田太郎"_qs);
+    window.setModified(false);
+    auto* brush = session.find<ImageButton>("pngBtnBrushFont");
+    QVERIFY(brush->isEnabled());
+    QWidget* preview = session.widget("ImgPreview");
+    const QImage before = preview->grab().toImage();
+    // WHEN the brush button is clicked once
+    session.click("pngBtnBrushFont");
+    // THEN the title and the names are in the brush face, the other frames keep theirs, the
+    // document is modified and the sheet drawn again
+    const TThNoshiManager& document = window.Document();
+    for (int i = 0; i < document.StringFrames.Count(); ++i) {
+      const TThStringFrame& frame = *document.StringFrames.Items(i);
+      const bool brushed = frame.FrameKind == FrameKind::Title || frame.FrameKind == FrameKind::Name;
+      QCOMPARE(SjisToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
+    }
+    QVERIFY(window.Modified());
+    QVERIFY(preview->grab().toImage() != before);
+    session.saveScreenshot(u"main-window-brush.png"_qs);
   }
 
   void characterShiftJisCannotHoldIsRefused() {
