@@ -66,6 +66,10 @@ void CheckFields(const TThStringList& lines) {
     const std::vector<std::string> expected = ReferenceFields(lines.Strings(i));
     const int count = lines.FieldCount(i);
     Check(count == static_cast<int>(expected.size()));
+    const std::vector<std::string> all = lines.Fields(i);
+    Check(all.size() == expected.size());
+    for (int column = 0; column < count; ++column)
+      Check(all[static_cast<std::size_t>(column)] == lines.Field(i, column));
     for (const int column : {-1, 0, 1, 2, 5, count - 1, count, count + 1}) {
       const std::string field = lines.Field(i, column);
       Check(column >= 0 && column < count ? field == expected[static_cast<std::size_t>(column)] : field.empty());

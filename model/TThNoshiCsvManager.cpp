@@ -25,20 +25,25 @@ void TThNoshiCsvManager::Reset() {
   AutoRebuild = true;
   BackGroundImageNo = -1;
   m_columns.fill(-1);
+  m_rowColumns.fill(-1);
 }
 
 void TThNoshiCsvManager::Clear() {
-  while (!m_rows.empty()) m_rows.pop_back();
+  m_recordRows = 0;
+  while (!m_addedRows.empty()) m_addedRows.pop_back();
 }
 
 int TThNoshiCsvManager::Add(std::unique_ptr<TThNoshiCsv> row) {
-  m_rows.push_back(std::move(row));
+  m_addedRows.push_back(std::move(row));
   return Count() - 1;
 }
 
 TThNoshiCsv* TThNoshiCsvManager::Items(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
-  return m_rows[static_cast<std::size_t>(index)].get();
+  if (index >= m_recordRows) return m_addedRows[static_cast<std::size_t>(index - m_recordRows)].get();
+  for (std::size_t frame = 0; frame < m_rowColumns.size(); ++frame)
+    m_madeRow.Texts[frame] = Lines.Field(index, m_rowColumns[frame]);
+  return &m_madeRow;
 }
 
 void TThNoshiCsvManager::SetColumn(std::size_t frameIndex, std::int32_t column) {
@@ -49,22 +54,24 @@ void TThNoshiCsvManager::SetColumn(std::size_t frameIndex, std::int32_t column) 
 bool TThNoshiCsvManager::LoadCsvFile(const std::string& path) {
   try {
     // Everything is built aside and swapped in at the end, so that a failure leaves the table as it was.
-    std::string bytes;
-    std::string error;
-    if (!ReadWholeFile(path, bytes, error, MaxCsvFileBytes)) {
-      m_lastError = "CSVファイルを読み込めません（" + error + "）";
-      return false;
-    }
     std::string text;
-    if (!CsvFileTextToSjis(bytes, text, error)) {
-      m_lastError = error;
-      return false;
+    std::string error;
+    {
+      std::string bytes;
+      if (!ReadWholeFile(path, bytes, error, MaxCsvFileBytes)) {
+        m_lastError = "CSVファイルを読み込めません（" + error + "）";
+        return false;
+      }
+      // The file's bytes go as soon as their text is made: at most two copies at a time.
+      if (!CsvFileTextToSjis(bytes, text, error)) {
+        m_lastError = error;
+        return false;
+      }
     }
     TThStringList lines;
     lines.SetTextStr(text);
-    Rows rows = BuildRows(lines);
     Lines = std::move(lines);
-    ReplaceRows(std::move(rows));
+    RebuildRows();
     First();
     m_lastError.clear();
     return true;
@@ -74,23 +81,11 @@ bool TThNoshiCsvManager::LoadCsvFile(const std::string& path) {
   }
 }
 
-TThNoshiCsvManager::Rows TThNoshiCsvManager::BuildRows(const TThStringList& lines) const {
-  Rows rows;
-  rows.reserve(static_cast<std::size_t>(lines.Count()));
-  for (int i = 0; i < lines.Count(); ++i) {
-    auto row = std::make_unique<TThNoshiCsv>();
-    for (std::size_t frame = 0; frame < m_columns.size(); ++frame) row->Texts[frame] = lines.Field(i, m_columns[frame]);
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-void TThNoshiCsvManager::ReplaceRows(Rows rows) {
+void TThNoshiCsvManager::RebuildRows() {
   Clear();
-  m_rows = std::move(rows);
+  m_recordRows = Lines.Count();
+  m_rowColumns = m_columns;
 }
-
-void TThNoshiCsvManager::RebuildRows() { ReplaceRows(BuildRows(Lines)); }
 
 void TThNoshiCsvManager::First() { CurrentLine = Count() > 0 ? 0 : -1; }
 

@@ -13,8 +13,10 @@
 class StreamReader;
 class StreamWriter;
 
-// Owns one row per record of Lines, built with the current column choices, and the current line
-// that merge printing steps through.
+// Has one row per record of Lines, built with the column choices of the last rebuild, and the
+// current line that merge printing steps through. The rows of the records are made when they are
+// asked for, from the record and the columns kept at the rebuild, so that a table of millions of
+// lines holds no more than its text; rows added by Add are kept as they are, after them.
 class TThNoshiCsvManager {
  public:
   TThNoshiCsvManager();
@@ -25,8 +27,9 @@ class TThNoshiCsvManager {
   // Destroys the rows, from the last to the first.
   void Clear();
   int Add(std::unique_ptr<TThNoshiCsv> row);
-  int Count() const { return static_cast<int>(m_rows.size()); }
-  // Null for an index out of range.
+  int Count() const { return m_recordRows + static_cast<int>(m_addedRows.size()); }
+  // Null for an index out of range. A record's row is made afresh: the pointer is valid until the
+  // next call of Items or CurrentRow.
   TThNoshiCsv* Items(int index) const;
 
   // 0-based column feeding each frame, -1 for none.
@@ -56,7 +59,7 @@ class TThNoshiCsvManager {
   void Last();
   void Next();
   void Prev();
-  // The row at CurrentLine, or EmptyRow when CurrentLine is out of range.
+  // The row at CurrentLine, or EmptyRow when CurrentLine is out of range; valid as Items' rows.
   const TThNoshiCsv& CurrentRow() const;
   // The largest number of fields in any line; 0 when there are none.
   int MaxColumnCount() const;
@@ -75,14 +78,14 @@ class TThNoshiCsvManager {
   TThNoshiCsv EmptyRow;
 
  private:
-  using Rows = std::vector<std::unique_ptr<TThNoshiCsv>>;
-
   void SetColumn(std::size_t frameIndex, std::int32_t column);
-  Rows BuildRows(const TThStringList& lines) const;
-  void ReplaceRows(Rows rows);
 
   // Columns in frame order Title, TitleLeft, TitleRight, Name, NameLeft, NameRight.
   std::array<std::int32_t, 6> m_columns;
-  Rows m_rows;
+  // The rows of the records as the last rebuild made them: how many, and from which columns.
+  int m_recordRows = 0;
+  std::array<std::int32_t, 6> m_rowColumns;
+  std::vector<std::unique_ptr<TThNoshiCsv>> m_addedRows;
+  mutable TThNoshiCsv m_madeRow;  // the record's row Items made last
   std::string m_lastError;
 };

@@ -137,17 +137,27 @@ std::string FieldText(const RawField& field) {
 
 }  // namespace
 
-const std::string& TThStringList::Strings(int index) const {
-  static const std::string empty;
-  if (index < 0 || index >= Count()) return empty;
-  return m_strings[static_cast<std::size_t>(index)];
+std::string_view TThStringList::Strings(int index) const {
+  if (index < 0 || index >= Count()) return {};
+  const auto i = static_cast<std::size_t>(index);
+  const std::size_t start = i == 0 ? 0 : m_ends[i - 1];
+  return std::string_view(m_text).substr(start, m_ends[i] - start);
 }
 
-void TThStringList::Add(std::string text) { m_strings.push_back(std::move(text)); }
+void TThStringList::Add(std::string_view text) {
+  m_text.append(text);
+  m_ends.push_back(m_text.size());
+}
+
+void TThStringList::Clear() {
+  m_text = std::string();
+  m_ends = std::vector<std::size_t>();
+}
 
 void TThStringList::SetTextStr(std::string_view text) {
   Clear();
   text = text.substr(0, text.find('\0'));
+  m_text.reserve(text.size());
   std::size_t position = 0;
   while (position < text.size()) {
     const std::size_t start = position;
@@ -169,7 +179,7 @@ void TThStringList::SetTextStr(std::string_view text) {
         position += SjisCharLength(text, position);
       }
     }
-    Add(std::string(text.substr(start, position - start)));
+    Add(text.substr(start, position - start));
     if (position < text.size() && text[position] == '\r') ++position;
     if (position < text.size() && text[position] == '\n') ++position;
   }
@@ -198,7 +208,7 @@ std::string TThStringList::RestoreSpaces(std::string_view text) {
 
 std::string TThStringList::Field(int index, int column) const {
   if (index < 0 || index >= Count() || column < 0) return {};
-  FieldScanner scanner(m_strings[static_cast<std::size_t>(index)]);
+  FieldScanner scanner(Strings(index));
   RawField field;
   for (int i = 0; scanner.Next(field); ++i)
     if (i == column) return FieldText(field);
@@ -207,9 +217,18 @@ std::string TThStringList::Field(int index, int column) const {
 
 int TThStringList::FieldCount(int index) const {
   if (index < 0 || index >= Count()) return 0;
-  FieldScanner scanner(m_strings[static_cast<std::size_t>(index)]);
+  FieldScanner scanner(Strings(index));
   RawField field;
   int count = 0;
   while (scanner.Next(field)) ++count;
   return count;
+}
+
+std::vector<std::string> TThStringList::Fields(int index) const {
+  std::vector<std::string> fields;
+  if (index < 0 || index >= Count()) return fields;
+  FieldScanner scanner(Strings(index));
+  RawField field;
+  while (scanner.Next(field)) fields.push_back(FieldText(field));
+  return fields;
 }

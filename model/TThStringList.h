@@ -6,13 +6,15 @@
 #include <vector>
 
 // Each text is one CSV record, quotes and all; fields are split from it afresh on every request.
+// The records lie end to end in one buffer, so that a list of millions of short records costs
+// little more than its text.
 class TThStringList {
  public:
-  int Count() const { return static_cast<int>(m_strings.size()); }
-  // The empty text for an index out of range.
-  const std::string& Strings(int index) const;
-  void Add(std::string text);
-  void Clear() { m_strings.clear(); }
+  int Count() const { return static_cast<int>(m_ends.size()); }
+  // The empty text for an index out of range; valid until the list changes.
+  std::string_view Strings(int index) const;
+  void Add(std::string_view text);
+  void Clear();
 
   // Replaces the list by the records of text: a CR, an LF or a CR LF outside double quotes ends a
   // record, a line break at the very end adds none, and a zero byte ends the text.
@@ -28,9 +30,12 @@ class TThStringList {
   std::string Field(int index, int column) const;
   // How many fields Field finds in record index; 0 for an empty record or an index out of range.
   int FieldCount(int index) const;
+  // Every field of record index, as Field gives them, from one pass over the record.
+  std::vector<std::string> Fields(int index) const;
 
   bool operator==(const TThStringList&) const = default;
 
  private:
-  std::vector<std::string> m_strings;
+  std::string m_text;               // the records one after another
+  std::vector<std::size_t> m_ends;  // where each record ends in m_text
 };

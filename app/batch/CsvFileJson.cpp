@@ -10,7 +10,7 @@ QJsonObject CsvFileJson(const TThStringList& lines, int maxColumnCount) {
   QJsonArray records;
   for (int i = 0; i < lines.Count(); ++i) {
     QJsonArray fields;
-    for (int column = 0; column < lines.FieldCount(i); ++column) fields.append(SjisToQString(lines.Field(i, column)));
+    for (const std::string& field : lines.Fields(i)) fields.append(SjisToQString(field));
     records.append(
         QJsonObject{{QStringLiteral("record"), SjisToQString(lines.Strings(i))}, {QStringLiteral("fields"), fields}});
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Text(const std::string& sjis) { return SjisToQString(sjis); }
+QString Text(std::string_view sjis) { return SjisToQString(sjis); }
 
 QJsonObject FrameJson(const TThStringFrame& frame) {
   return {{QStringLiteral("kind"), frame.FrameKind},

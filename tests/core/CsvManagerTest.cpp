@@ -23,7 +23,7 @@ using Texts = std::vector<std::string>;
 
 Texts LinesOf(const TThNoshiCsvManager& table) {
   Texts lines;
-  for (int i = 0; i < table.Lines.Count(); ++i) lines.push_back(table.Lines.Strings(i));
+  for (int i = 0; i < table.Lines.Count(); ++i) lines.emplace_back(table.Lines.Strings(i));
   return lines;
 }
 

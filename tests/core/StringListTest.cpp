@@ -16,16 +16,18 @@ Texts Records(std::string_view text) {
   TThStringList list;
   list.SetTextStr(text);
   Texts records;
-  for (int i = 0; i < list.Count(); ++i) records.push_back(list.Strings(i));
+  for (int i = 0; i < list.Count(); ++i) records.emplace_back(list.Strings(i));
   return records;
 }
 
 // Every field of a one-record list, asked one column at a time as the rows ask for them.
+// The record's fields column by column; the one-pass Fields must give the same.
 Texts Fields(const std::string& record) {
   TThStringList list;
   list.Add(record);
   Texts fields;
   for (int column = 0; column < list.FieldCount(0); ++column) fields.push_back(list.Field(0, column));
+  EXPECT_EQ(list.Fields(0), fields) << Utf8(record);
   return fields;
 }
 
