@@ -74,9 +74,8 @@ bool TThBasicConfig::LoadFromFile(const std::string& path) {
 void TThBasicConfig::keepInRange() {
   constexpr std::int32_t LineSpaceStep = 10;
   constexpr std::int32_t LargestLineSpace = 100;
-  const std::int32_t nearestStep =
-      static_cast<std::int32_t>(std::lround(LineSpace / double(LineSpaceStep))) * LineSpaceStep;
-  LineSpace = std::clamp(nearestStep, -LargestLineSpace, LargestLineSpace);
+  const std::int32_t inRange = std::clamp(LineSpace, -LargestLineSpace, LargestLineSpace);
+  LineSpace = static_cast<std::int32_t>(std::lround(inRange / double(LineSpaceStep))) * LineSpaceStep;
   for (std::uint32_t* color : {&FontColorHappy, &FontColorSad, &FontColorEtc}) *color &= 0x00FFFFFF;
 }
 

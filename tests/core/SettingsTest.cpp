@@ -270,7 +270,9 @@ TEST_F(SettingsFileTest, StoredValuesAreBroughtIntoTheDialogsRanges) {
   }
   const struct {
     std::int32_t lineSpace, loaded;
-  } basicCases[] = {{30, 30}, {-100, -100}, {250, 100}, {-2000000000, -100}, {14, 10}, {-15, -20}};
+  } basicCases[] = {
+      {30, 30}, {-100, -100}, {250, 100}, {-2000000000, -100}, {std::numeric_limits<std::int32_t>::min(), -100},
+      {14, 10}, {-15, -20}};
   for (const auto& c : basicCases) {
     TThBasicConfig stored = BasicInFile();
     stored.LineSpace = c.lineSpace;
