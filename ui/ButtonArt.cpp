@@ -256,15 +256,21 @@ void paintSave(QPainter& painter, const QColor& ink) {
   line(painter, 9.5, 16, 14.5, 16);
 }
 
-void paintPenColor(QPainter& painter, const QColor& ink) {
-  QTransform place;
-  place.translate(7, 16.5);
-  place.rotate(-45);
+// A brush's hair from its point at the origin to the ferrule 7 units along x.
+QPainterPath brushTip() {
   QPainterPath hair;
   hair.moveTo(0, 0);
   hair.cubicTo(1.8, -1, 4.6, -2.2, 7, -2.2);
   hair.lineTo(7, 2.2);
   hair.cubicTo(4.6, 2.2, 1.8, 1, 0, 0);
+  return hair;
+}
+
+void paintPenColor(QPainter& painter, const QColor& ink) {
+  QTransform place;
+  place.translate(7, 16.5);
+  place.rotate(-45);
+  const QPainterPath hair = brushTip();
   painter.save();
   painter.setTransform(place, true);
   painter.setPen(linePen(kVermilion, 1.0));
@@ -549,11 +555,7 @@ void paintBrushFont(QPainter& painter, const QColor& ink) {
   QTransform place;
   place.translate(14.6, 20.6);
   place.rotate(-78);
-  QPainterPath hair;
-  hair.moveTo(0, 0);
-  hair.cubicTo(1.8, -1, 4.6, -2.2, 7, -2.2);
-  hair.lineTo(7, 2.2);
-  hair.cubicTo(4.6, 2.2, 1.8, 1, 0, 0);
+  const QPainterPath hair = brushTip();
   painter.save();
   painter.setTransform(place, true);
   painter.setPen(linePen(ink, 1.0));

@@ -1,5 +1,6 @@
 // Printing into PDF files: pages, paper, texts, one stored background, offsets, and no stray files.
 #include "FileSizeLimit.h"
+#include "PopplerTool.h"
 #include "PrintTestSheet.h"
 #include "SjisLiteral.h"
 #include "TestFiles.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int ToolTimeout = 30000;          // ms
 constexpr double PointsPerInch = 72;        // PDF user space
 constexpr double PositionTolerance = 0.01;  // points
 
@@ -40,21 +40,9 @@ struct PdfWord {
   QRectF Box;
 };
 
-// The standard output of a poppler tool; fails the test when the tool does not succeed.
-QByteArray runTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(ToolTimeout) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-    return {};
-  }
-  return process.readAllStandardOutput();
-}
-
 // The words of page, 1-based.
 QList<PdfWord> wordsOf(const QString& pdf, int page) {
-  const QString html = QString::fromUtf8(runTool(
+  const QString html = QString::fromUtf8(RunPopplerTool(
       u"pdftotext"_qs, {u"-bbox"_qs, u"-f"_qs, QString::number(page), u"-l"_qs, QString::number(page), pdf, u"-"_qs}));
   static const QRegularExpression word(
       uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_qs);
@@ -89,8 +77,8 @@ QString infoValue(const QByteArray& info, const QString& key) {
 QImage pageImage(const QString& pdf, int dpi) {
   QTemporaryDir folder;
   const QString prefix = folder.filePath(u"page"_qs);
-  runTool(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, QString::number(dpi), u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs,
-                           u"-singlefile"_qs, pdf, prefix});
+  RunPopplerTool(u"pdftoppm"_qs, {u"-png"_qs, u"-r"_qs, QString::number(dpi), u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs,
+                                  u"-singlefile"_qs, pdf, prefix});
   return QImage(prefix + u".png"_qs);
 }
 
@@ -152,7 +140,7 @@ class PdfPrintTest : public QObject {
     const PrintJobResult result = print(printer, 0, PrintTestRowCount - 1);
     QVERIFY2(result.Success, qPrintable(result.Reason + u' ' + printer.errorString()));
     // THEN the file has one landscape A4 page per row, named after the job
-    const QByteArray info = runTool(u"pdfinfo"_qs, {u"-f"_qs, u"1"_qs, u"-l"_qs, u"9"_qs, pdf});
+    const QByteArray info = RunPopplerTool(u"pdfinfo"_qs, {u"-f"_qs, u"1"_qs, u"-l"_qs, u"9"_qs, pdf});
     QCOMPARE(infoValue(info, u"Pages"_qs), u"3"_qs);
     QCOMPARE(infoValue(info, u"Title"_qs), u"ケルヴァン- 印刷 -"_qs);
     for (int page = 1; page <= PrintTestRowCount; ++page)
@@ -176,7 +164,7 @@ class PdfPrintTest : public QObject {
     PdfPrinterDevice printer(pdf, QSizeF(297, 210));
     QVERIFY(print(printer, 0, 1).Success);
     QCOMPARE(printer.copyCount(), 3);
-    QCOMPARE(infoValue(runTool(u"pdfinfo"_qs, {pdf}), u"Pages"_qs), u"2"_qs);
+    QCOMPARE(infoValue(RunPopplerTool(u"pdfinfo"_qs, {pdf}), u"Pages"_qs), u"2"_qs);
   }
 
   void backgroundIsStoredOnce() {
@@ -185,7 +173,7 @@ class PdfPrintTest : public QObject {
     QVERIFY(print(printer, 0, PrintTestRowCount - 1).Success);
     // One line per page showing an image: page, number, type, size, colour, components, bits,
     // encoding, interpolation, object number, generation, …
-    const QStringList lines = QString::fromUtf8(runTool(u"pdfimages"_qs, {u"-list"_qs, pdf})).split(u'\n');
+    const QStringList lines = QString::fromUtf8(RunPopplerTool(u"pdfimages"_qs, {u"-list"_qs, pdf})).split(u'\n');
     QStringList objects;
     for (const QString& line : lines.mid(2)) {
       const QStringList fields = line.simplified().split(u' ');
@@ -222,7 +210,8 @@ class PdfPrintTest : public QObject {
     QVERIFY(print(printer, 0, 0).Success);
     // THEN the page shows the colours, under a soft mask only where the picture lets the paper through
     QStringList types;
-    for (const QString& line : QString::fromUtf8(runTool(u"pdfimages"_qs, {u"-list"_qs, pdf})).split(u'\n').mid(2))
+    for (const QString& line :
+         QString::fromUtf8(RunPopplerTool(u"pdfimages"_qs, {u"-list"_qs, pdf})).split(u'\n').mid(2))
       if (const QStringList fields = line.simplified().split(u' '); fields.size() > 2) types.append(fields[2]);
     QCOMPARE(types, images);
   }

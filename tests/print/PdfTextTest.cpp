@@ -1,5 +1,6 @@
 // The text layer and the look of written PDF files: every glyph copies out as its character, each
 // page reads frame by frame and column by column, and a page looks as the screen shows it.
+#include "PopplerTool.h"
 #include "SjisLiteral.h"
 
 #include "model/TThBasicConfig.h"
@@ -32,21 +33,9 @@
 
 namespace {
 
-constexpr int ToolTimeout = 30000;  // ms
-constexpr int RenderDpi = 300;      // both renderings of a page, then reduced by ComparedReduction
+constexpr int RenderDpi = 300;  // both renderings of a page, then reduced by ComparedReduction
 constexpr int ComparedReduction = 8;
 constexpr int Resolution = PdfPrinterDevice::Resolution;
-
-QByteArray runTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(ToolTimeout) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
-    return {};
-  }
-  return process.readAllStandardOutput();
-}
 
 // The lines pdftotext reads from pdf, in its reading order (raw: in the order they are drawn),
 // without blank lines and page breaks.
@@ -54,7 +43,7 @@ QStringList textLines(const QString& pdf, bool raw) {
   QStringList arguments{u"-enc"_qs, u"UTF-8"_qs, pdf, u"-"_qs};
   if (raw) arguments.prepend(u"-raw"_qs);
   QStringList lines;
-  for (const QString& line : QString::fromUtf8(runTool(u"pdftotext"_qs, arguments)).split(u'\n')) {
+  for (const QString& line : QString::fromUtf8(RunPopplerTool(u"pdftotext"_qs, arguments)).split(u'\n')) {
     const QString text = QString(line).remove(u'\f').trimmed();
     if (!text.isEmpty()) lines.append(text);
   }
@@ -68,7 +57,7 @@ QString held(const char* utf8) { return SjisToQString(Sjis(utf8)); }
 QImage pageImage(const QString& pdf, int dpi) {
   QTemporaryDir folder;
   const QString prefix = folder.filePath(u"page"_qs);
-  runTool(u"pdftoppm"_qs, {u"-gray"_qs, u"-r"_qs, QString::number(dpi), u"-singlefile"_qs, pdf, prefix});
+  RunPopplerTool(u"pdftoppm"_qs, {u"-gray"_qs, u"-r"_qs, QString::number(dpi), u"-singlefile"_qs, pdf, prefix});
   return QImage(prefix + u".pgm"_qs).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -320,7 +309,7 @@ class PdfTextTest : public QObject {
     // WHEN it is written into a PDF
     const QString pdf = printed();
     // THEN both faces are embedded as subsets with a map to their characters, and the file is small
-    const QStringList fonts = QString::fromUtf8(runTool(u"pdffonts"_qs, {pdf})).split(u'\n').mid(2);
+    const QStringList fonts = QString::fromUtf8(RunPopplerTool(u"pdffonts"_qs, {pdf})).split(u'\n').mid(2);
     int embedded = 0;
     for (const QString& line : fonts) {
       if (line.isEmpty()) continue;
