@@ -1,0 +1,36 @@
+# Fails when a file of one layer includes a header of a layer above it, or when a file of the core
+# includes Qt. Run as: cmake -DSOURCE_DIR=<tree> -P LayerCheck.cmake
+# The layers from the bottom, as docs/architecture.md lists them; tools sit above the program's own.
+cmake_minimum_required(VERSION 3.25)
+set(layers common model render platform print ui app tools)
+set(core_layers common model render)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(violations 0)
+foreach(layer IN LISTS layers)
+  list(FIND layers ${layer} level)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
+        list(FIND layers ${CMAKE_MATCH_1} included)
+        if(included GREATER level)
+          message(SEND_ERROR "${file}: the ${layer} layer includes a header of ${CMAKE_MATCH_1}, a layer above it: ${line}")
+          math(EXPR violations "${violations} + 1")
+        endif()
+      endif()
+      if(layer IN_LIST core_layers AND line MATCHES "#[ \t]*include[ \t]*<Q")
+        message(SEND_ERROR "${file}: the core (${layer}) includes Qt: ${line}")
+        math(EXPR violations "${violations} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) against the layers")
+endif()
