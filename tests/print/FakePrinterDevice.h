@@ -27,7 +27,10 @@ class FakePrinterDevice : public PrinterDevice {
   [[nodiscard]] bool newPage() override;
   [[nodiscard]] bool endDocument() override;
   QPainter* painter() override;
+  QString name() const override { return m_name; }
 
+  // The name it goes by in the print job's messages; none by default.
+  void setName(const QString& name) { m_name = name; }
   void refuseBeginDocument() { m_refuseBegin = true; }
   // The n-th call of newPage, counted from 1, fails.
   void refuseNewPage(int n) { m_refusedPage = n; }
@@ -42,6 +45,7 @@ class FakePrinterDevice : public PrinterDevice {
   PrinterDeviceValues currentValues() const;
 
   PrinterDeviceValues m_landscape;
+  QString m_name;
   QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
   mutable QStringList m_log;  // deviceValues is logged too
   bool m_refuseBegin = false;
