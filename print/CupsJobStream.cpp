@@ -76,8 +76,8 @@ bool CupsJobStream::openJob(const QString& printer, const QString& title, int co
   if (m_jobId != 0) return false;
   // A print service that goes away while the document is sent must fail the job, not end the
   // program on the broken connection.
-  struct sigaction pipe {};
-  if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) std::signal(SIGPIPE, SIG_IGN);
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) std::signal(SIGPIPE, SIG_IGN);
 
   m_printer = printer.toUtf8();
   m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectTimeout, nullptr);
