@@ -42,6 +42,8 @@ class PdfDocumentWriter {
   // anything of the document could not be written.
   [[nodiscard]] bool finish(const QString& title);
 
+  // True once a write has failed; nothing written after it counts.
+  bool failed() const { return m_file.failed(); }
   // Why the document could not be written.
   QString errorString() const;
 

@@ -28,6 +28,16 @@ double usableOffset(double mm) {
   return std::clamp(mm, -TThPrintConfig::LargestOffset, TThPrintConfig::LargestOffset);
 }
 
+// The reason of a failed step, with the printer's name and its own words.
+PrintJobResult Failed(const PrinterDevice& printer, const QString& step) {
+  QString reason = step;
+  const QString detail = printer.errorString();
+  if (!detail.isEmpty()) reason += QStringLiteral("。") + detail;
+  const QString name = printer.name();
+  if (!name.isEmpty()) reason = QStringLiteral("「%1」: %2").arg(name, reason);
+  return {false, reason, {}};
+}
+
 // Gives the document's current CSV row back when the job ends, however it ends.
 class CurrentLineKept {
  public:
@@ -64,7 +74,7 @@ QRectF PrintJob::sheetTarget(const PrinterDeviceValues& values, double offsetLef
 PrintJobResult PrintJob::print(PrinterDevice& printer, int from, int to) {
   TThNoshiCsvManager& table = m_document.CsvManager;
   if (m_document.DrawMode == DrawMode::Csv) {
-    if (to < from || from < 0 || to >= table.Count()) return {false, RangeRefused};
+    if (to < from || from < 0 || to >= table.Count()) return {false, RangeRefused, {}};
   } else {
     from = to = 0;
   }
@@ -76,13 +86,13 @@ PrintJobResult PrintJob::print(PrinterDevice& printer, int from, int to) {
   printer.setJobTitle(jobTitle());
   const QRectF target = sheetTarget(printer.deviceValues(), m_printConfig.PrintPosLeft, m_printConfig.PrintPosTop);
 
-  if (!printer.beginDocument()) return {false, BeginFailed};
+  if (!printer.beginDocument()) return Failed(printer, BeginFailed);
   const QString reason = printPages(printer, from, to, target);
   // The document is ended also after a failed page, so the printer is never left with an open job.
   const bool ended = printer.endDocument();
-  if (!reason.isEmpty()) return {false, reason};
-  if (!ended) return {false, EndFailed};
-  return {true, {}};
+  if (!reason.isEmpty()) return Failed(printer, reason);
+  if (!ended) return Failed(printer, EndFailed);
+  return {true, {}, printer.queuedJob()};
 }
 
 QString PrintJob::printPages(PrinterDevice& printer, int from, int to, const QRectF& target) {

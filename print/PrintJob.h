@@ -1,21 +1,24 @@
 // Printing a document on a printer: one page for the sheet, or one page per CSV row.
 #pragma once
 
+#include "print/PrinterDevice.h"
+
 #include <QRectF>
 #include <QString>
 
 class MetafilePainter;
-class PrinterDevice;
 class TThBasicConfig;
 class TThNoshiManager;
 class TThPrintConfig;
 class TextMetrics;
-struct PrinterDeviceValues;
 
 // How a print job ended.
 struct PrintJobResult {
   bool Success = false;
-  QString Reason;  // why it failed, for the user; empty on success
+  // Why it failed, for the user: the printer's name when it has one, the step that failed and what
+  // the printer told; empty on success.
+  QString Reason;
+  QueuedJob Job;  // the job a print queue made of the document, on success
 };
 
 // Sends a document to a printer as one job: in normal mode one page, in CSV mode one page per row

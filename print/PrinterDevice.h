@@ -22,6 +22,12 @@ struct PrinterDeviceValues {
   bool operator==(const PrinterDeviceValues&) const = default;
 };
 
+// A job the print service accepted: its number in the queue and its state, in words for the user.
+struct QueuedJob {
+  int Id = 0;  // 0 when no print service took the document
+  QString State;
+};
+
 // A printer that takes one document at a time. The set-up comes first: orientation (the device
 // values depend on it), copy count and job title; then one document of one or more pages.
 class PrinterDevice {
@@ -38,6 +44,14 @@ class PrinterDevice {
   virtual void setJobTitle(const QString& title) = 0;
   // The device values for the orientation set last.
   virtual PrinterDeviceValues deviceValues() const = 0;
+
+  // What the device prints on, as the user knows it (a printer's name, a file's path); empty when
+  // it has no name of its own.
+  virtual QString name() const { return {}; }
+  // Why the last document failed, as the printer or the system tells it; empty when nothing is known.
+  virtual QString errorString() const { return {}; }
+  // The job the last completed document became in a print queue; an Id of 0 for other devices.
+  virtual QueuedJob queuedJob() const { return {}; }
 
   // Opens the document with its first page.
   [[nodiscard]] virtual bool beginDocument() = 0;

@@ -4,7 +4,9 @@
 #
 #   cups-test-server.sh start FOLDER           starts the scheduler; prints the CUPS_SERVER value
 #   cups-test-server.sh add-queue FOLDER NAME  a queue printing into FOLDER/out/NAME.pdf (A4)
-#   cups-test-server.sh stop FOLDER            stops the scheduler
+#   cups-test-server.sh fill-spool FOLDER KB   puts the spool on a full tmpfs of KB kilobytes
+#   cups-test-server.sh free-spool FOLDER      gives the spool its own folder back
+#   cups-test-server.sh stop FOLDER            stops the scheduler (and frees the spool)
 #
 # The scheduler runs its filters as user lp, so it needs root and a folder lp can pass through.
 set -euo pipefail
@@ -83,7 +85,21 @@ case "$command" in
     export CUPS_SERVER="$root/cups.sock"
     lpadmin -p "$name" -E -v "file://$root/out/$name.pdf" -P "$ppd" -o PageSize=A4 -D "test queue $name" 2>/dev/null
     ;;
+  fill-spool)
+    kb=${3:?size in KB}
+    lp_gid=$(getent group lp | cut -d: -f3)
+    mount -t tmpfs -o "size=${kb}k,mode=0710,uid=0,gid=$lp_gid" kelvane-spool "$root/spool"
+    mkdir "$root/spool/tmp"
+    chown root:lp "$root/spool/tmp"
+    chmod 1770 "$root/spool/tmp"
+    # Written until the space runs out, which is what it is for.
+    head -c $(( kb * 1024 )) /dev/zero > "$root/spool/filler" 2>/dev/null || true
+    ;;
+  free-spool)
+    ! mountpoint -q "$root/spool" || umount "$root/spool"
+    ;;
   stop)
+    ! mountpoint -q "$root/spool" || umount "$root/spool"
     [ -f "$root/cupsd.pid" ] || exit 0
     pid=$(cat "$root/cupsd.pid")
     kill -TERM "$pid" 2>/dev/null || true

@@ -12,7 +12,7 @@ packages=(
   fonts-kouzan-mouhitsu fonts-aoyagi-kouzan-t fonts-aoyagi-soseki
   clang libclang-rt-14-dev
   poppler-utils
-  cups cups-client cups-filters cups-ipp-utils
+  cups cups-client cups-filters cups-ipp-utils libcups2-dev
 )
 
 missing=()

@@ -1,7 +1,7 @@
 // The system's printers, through the print service, with the system's print dialog.
 #include "ui/QtPrinterService.h"
 
-#include "print/SystemPrinterDevice.h"
+#include "print/CupsPrinterDevice.h"
 #include "print/SystemPrinters.h"
 
 #include <QPrintDialog>
@@ -13,7 +13,7 @@ QStringList QtPrinterService::printerNames() { return InstalledPrinterNames(); }
 QString QtPrinterService::defaultPrinter() { return DefaultPrinterName(); }
 
 std::unique_ptr<PrinterDevice> QtPrinterService::openPrinter(const QString& name, QSizeF paperSize, QString& error) {
-  auto printer = std::make_unique<SystemPrinterDevice>(name, paperSize);
+  auto printer = std::make_unique<CupsPrinterDevice>(name, paperSize);
   if (!printer->isValid()) {
     error = printer->errorString();
     return nullptr;

@@ -411,12 +411,13 @@ bool TFormPrint::pageRange(int& from, int& to) {
   return false;
 }
 
-bool TFormPrint::runJob(PrinterDevice& printer, const QString& target, int from, int to) {
+bool TFormPrint::runJob(PrinterDevice& printer, int from, int to) {
   PrintJob job(*m_document, *m_basicConfig, *m_printConfig, m_mainWindow.textMetrics(), m_mainWindow.metafilePainter());
   const PrintJobResult result = job.print(printer, from, to);
   if (!result.Success) {
-    m_mainWindow.messageBoxes().information(
-        this, ApplicationTitle(), QStringLiteral("「%1」に印刷できませんでした。\n%2").arg(target, result.Reason));
+    // The reason names the printer or the file.
+    m_mainWindow.messageBoxes().information(this, ApplicationTitle(),
+                                            QStringLiteral("印刷できませんでした。\n%1").arg(result.Reason));
     UpdatePreview();
     return false;
   }
@@ -443,7 +444,7 @@ void TFormPrint::pngBtnPrintClick() {
                          QStringLiteral("「%1」に印刷できませんでした。\n%2").arg(m_currentPrinter, error));
     return;
   }
-  if (runJob(*printer, m_currentPrinter, from, to)) accept();
+  if (runJob(*printer, from, to)) accept();
 }
 
 void TFormPrint::pngBtnSavePdfClick() {
@@ -458,5 +459,5 @@ void TFormPrint::pngBtnSavePdfClick() {
       {folder, QStringLiteral("PDFファイル|*.pdf"), QStringLiteral("pdf"), folder + QStringLiteral("のし紙.pdf")});
   if (path.isEmpty()) return;
   PdfPrinterDevice pdf(path, QSizeF(m_document->PaperConfig.PaperWidth, m_document->PaperConfig.PaperHeight));
-  if (runJob(pdf, path, from, to)) accept();
+  if (runJob(pdf, from, to)) accept();
 }

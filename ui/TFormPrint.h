@@ -56,7 +56,7 @@ class TFormPrint : public QDialog {
   void pngBtnPrintClick();
   void pngBtnSavePdfClick();
   // The job of rows from to to on printer; false, with the user told why, when it did not go through.
-  bool runJob(PrinterDevice& printer, const QString& target, int from, int to);
+  bool runJob(PrinterDevice& printer, int from, int to);
   // The 0-based rows to print, or false with the user told when the range is not valid.
   bool pageRange(int& from, int& to);
 

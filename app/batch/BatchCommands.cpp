@@ -11,9 +11,9 @@
 #include "platform/MetafilePainter.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ShellFolders.h"
+#include "print/CupsPrinterDevice.h"
 #include "print/PdfPrinterDevice.h"
 #include "print/PrintJob.h"
-#include "print/SystemPrinterDevice.h"
 #include "print/SystemPrinters.h"
 #include "render/SheetRenderer.h"
 
@@ -152,13 +152,13 @@ int BatchCommands::printMerge() {
   if (m_arguments.command == BatchArguments::Command::Pdf) {
     PdfPrinterDevice printer(m_arguments.output, paper);
     const PrintJobResult result = job.print(printer, from - 1, to - 1);
+    // The reason names the file.
     if (!result.Success)
-      return fail(
-          QStringLiteral("PDFを書き込めません: %1 (%2) / cannot write the PDF").arg(m_arguments.output, result.Reason));
+      return fail(QStringLiteral("PDFを書き込めません: %1 / cannot write the PDF").arg(result.Reason));
     return 0;
   }
   // Never the default printer in place of one that is not there.
-  SystemPrinterDevice printer(m_arguments.printer, paper);
+  CupsPrinterDevice printer(m_arguments.printer, paper);
   if (!printer.isValid()) {
     const QStringList installed = InstalledPrinterNames();
     return fail(QStringLiteral("プリンター「%1」はありません / no printer named %1\n"
@@ -167,8 +167,14 @@ int BatchCommands::printMerge() {
                          installed.isEmpty() ? QStringLiteral("(なし / none)") : installed.join(QStringLiteral(", "))));
   }
   const PrintJobResult result = job.print(printer, from - 1, to - 1);
-  if (!result.Success)
-    return fail(QStringLiteral("印刷できません: %1 (%2) / cannot print").arg(m_arguments.printer, result.Reason));
+  // The reason names the printer.
+  if (!result.Success) return fail(QStringLiteral("印刷できません: %1 / cannot print").arg(result.Reason));
+  const QString accepted = QStringLiteral("「%1」 ジョブ番号 %2 %3 / job %2 on %1\n")
+                               .arg(m_arguments.printer)
+                               .arg(result.Job.Id)
+                               .arg(result.Job.State.isEmpty() ? QStringLiteral("(状態不明)") : result.Job.State);
+  const QByteArray text = accepted.toUtf8();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
   return 0;
 }
 

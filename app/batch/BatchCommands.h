@@ -25,7 +25,8 @@ class BatchCommands {
   int info();
   int csv();
   int png();
-  // pdf and print: the document, or one sheet per CSV row, as one job on a PDF file or a printer.
+  // pdf and print: the document, or one sheet per CSV row, as one job on a PDF file or a printer;
+  // print writes the job the print service made of it on stdout.
   int printMerge();
   // Puts the document in CSV mode with the --csv file and --columns; false when they cannot be used.
   bool prepareMergePrinting(TThNoshiManager& document);

@@ -27,7 +27,16 @@ class FakePrinterDevice : public PrinterDevice {
   [[nodiscard]] bool newPage() override;
   [[nodiscard]] bool endDocument() override;
   QPainter* painter() override;
+  QString name() const override { return m_name; }
+  QString errorString() const override { return m_error; }
+  QueuedJob queuedJob() const override { return m_job; }
 
+  // The name it goes by in the print job's messages; none by default.
+  void setName(const QString& name) { m_name = name; }
+  // What it tells of a refused step.
+  void setError(const QString& reason) { m_error = reason; }
+  // The job it reports for a completed document.
+  void setQueuedJob(const QueuedJob& job) { m_job = job; }
   void refuseBeginDocument() { m_refuseBegin = true; }
   // The n-th call of newPage, counted from 1, fails.
   void refuseNewPage(int n) { m_refusedPage = n; }
@@ -42,6 +51,9 @@ class FakePrinterDevice : public PrinterDevice {
   PrinterDeviceValues currentValues() const;
 
   PrinterDeviceValues m_landscape;
+  QString m_name;
+  QString m_error;
+  QueuedJob m_job;
   QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
   mutable QStringList m_log;  // deviceValues is logged too
   bool m_refuseBegin = false;

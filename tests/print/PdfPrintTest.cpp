@@ -282,8 +282,9 @@ class PdfPrintTest : public QObject {
     PdfPrinterDevice printer(pdf, QSizeF(297, 210));
     const PrintJobResult result = print(printer, 0, PrintTestRowCount - 1);
     QVERIFY(!result.Success);
-    QCOMPARE(result.Reason, u"プリンターで印刷を始めることができませんでした"_qs);
     QVERIFY(!printer.errorString().isEmpty());
+    QCOMPARE(result.Reason,
+             u"「%1」: プリンターで印刷を始めることができませんでした。%2"_qs.arg(pdf, printer.errorString()));
     QVERIFY(entries().isEmpty());
     QCOMPARE(m_document->CsvManager.CurrentLine, 1);
   }
@@ -301,7 +302,9 @@ class PdfPrintTest : public QObject {
     }
     // THEN the job fails at its end, and the earlier file is untouched and alone
     QVERIFY(!result.Success);
-    QCOMPARE(result.Reason, u"印刷データを最後までプリンターへ送ることができませんでした"_qs);
+    QVERIFY2(
+        result.Reason.startsWith(u"「%1」: 印刷データを最後までプリンターへ送ることができませんでした。"_qs.arg(pdf)),
+        qPrintable(result.Reason));
     QCOMPARE(entries(), QStringList{u"out.pdf"_qs});
     QCOMPARE(readFile(pdf), QByteArray("earlier"));
   }

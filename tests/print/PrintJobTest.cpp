@@ -121,6 +121,36 @@ class PrintJobTest : public QObject {
     QCOMPARE(m_document->CsvManager.CurrentLine, 1);
   }
 
+  void resultTellsThePrinterAndItsJob_data() {
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("refused with the printer's reason")
+        << u"紙がありません"_qs << true
+        << u"「店頭」: 印刷データを最後までプリンターへ送ることができませんでした。紙がありません"_qs;
+    QTest::newRow("refused without a reason")
+        << QString() << true << u"「店頭」: 印刷データを最後までプリンターへ送ることができませんでした"_qs;
+    QTest::newRow("accepted") << QString() << false << QString();
+  }
+  void resultTellsThePrinterAndItsJob() {
+    QFETCH(QString, error);
+    QFETCH(bool, refused);
+    QFETCH(QString, reason);
+    // GIVEN a named printer that queues documents as job 42, or refuses them
+    FakePrinterDevice printer(Printer600);
+    printer.setName(u"店頭"_qs);
+    printer.setError(error);
+    printer.setQueuedJob({42, u"処理待ち"_qs});
+    if (refused) printer.refuseEndDocument();
+    // WHEN the rows are printed
+    const PrintJobResult result = print(printer, 0, 2);
+    // THEN a failure names the printer and what it told; a success carries the job
+    QCOMPARE(result.Success, !refused);
+    QCOMPARE(result.Reason, reason);
+    QCOMPARE(result.Job.Id, refused ? 0 : 42);
+    QCOMPARE(result.Job.State, refused ? QString() : u"処理待ち"_qs);
+  }
+
   void currentLineComesBack_data() {
     QTest::addColumn<int>("currentLine");
     QTest::addColumn<int>("failure");  // 0 none, 1 begin, 2 second page break, 3 end

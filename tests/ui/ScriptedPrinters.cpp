@@ -28,6 +28,7 @@ std::unique_ptr<PrinterDevice> ScriptedPrinters::openPrinter(const QString& name
   }
   Opened.append(name);
   auto device = std::make_unique<Recorder>(*this);
+  device->setName(name);
   if (RefuseJob) device->refuseEndDocument();
   return device;
 }

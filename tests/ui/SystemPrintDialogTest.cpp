@@ -103,7 +103,7 @@ class SystemPrintDialogTest : public QObject {
     return lines.size() > 1 ? QString::fromUtf8(lines[1]).split(u',') : QStringList();
   }
 
-  // What Qt handed to the scheduler for the job: its pages, their size, its pictures.
+  // The PDF the scheduler received for the job: its pages, their size, its pictures.
   QString spooled(int job) const {
     return m_root + u"/spool/d"_qs + u"%1"_qs.arg(job, 5, 10, QChar(u'0')) + u"-001"_qs;
   }
