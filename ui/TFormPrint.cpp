@@ -421,6 +421,13 @@ bool TFormPrint::runJob(PrinterDevice& printer, int from, int to) {
     UpdatePreview();
     return false;
   }
+  // A print service's job number lets the user follow the job in the system's printer list.
+  if (result.Job.Id > 0)
+    m_mainWindow.messageBoxes().information(this, ApplicationTitle(),
+                                            QStringLiteral("「%1」に送りました。\nジョブ番号 %2（%3）")
+                                                .arg(printer.name())
+                                                .arg(result.Job.Id)
+                                                .arg(result.Job.State));
   return true;
 }
 

@@ -213,6 +213,17 @@ class PrintDialogTest : public QObject {
     QCOMPARE(document().CsvManager.CurrentLine, 2);
   }
 
+  void theJobNumberOfAPrintServiceIsTold() {
+    loadRows(3, 1);
+    document().DrawMode = DrawMode::Normal;
+    m_session->printers.Job = {12, u"印刷中"_qs};
+    open();
+    click("pngBtnPrint");
+    QCOMPARE(m_dialog->result(), 1);
+    QCOMPARE(m_session->messages.Messages.size(), 1);
+    QCOMPARE(m_session->messages.Messages[0].Text, u"「店頭」に送りました。\nジョブ番号 12（印刷中）"_qs);
+  }
+
   void systemDialogChangesThePrinter() {
     open();
     m_session->printers.SetupChoice = u"事務所のプリンター"_qs;

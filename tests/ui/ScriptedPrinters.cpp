@@ -30,6 +30,7 @@ std::unique_ptr<PrinterDevice> ScriptedPrinters::openPrinter(const QString& name
   auto device = std::make_unique<Recorder>(*this);
   device->setName(name);
   if (RefuseJob) device->refuseEndDocument();
+  device->setQueuedJob(Job);
   return device;
 }
 

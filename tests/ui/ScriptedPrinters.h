@@ -20,6 +20,8 @@ class ScriptedPrinters : public PrinterService {
   QString SetupChoice;
   // The next device refuses to end its document, as a queue that rejects the job.
   bool RefuseJob = false;
+  // The job the print service makes of a document; none, as a device without a service, by default.
+  QueuedJob Job;
   // Every printer opened, with the log of its device once the job is over.
   QStringList Opened;
   QList<QStringList> JobLogs;
