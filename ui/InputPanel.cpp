@@ -87,10 +87,7 @@ QWidget* InputPanel::buildNormalPage() {
                                 ButtonIcon::CsvMode, ImageButton::Shape::Wide, background);
   toCsv->setToolTip(QStringLiteral("CSVファイルから差込印刷するモードに切り替えます"));
   connect(toCsv, &ImageButton::clicked, this, &InputPanel::pngBtnChangeDrawModeToCsvClick);
-  m_brush = new ImageButton(QStringLiteral("pngBtnBrushFont"), QStringLiteral("毛筆で書く"), ButtonIcon::BrushFont,
-                            ImageButton::Shape::Wide, background);
-  connect(m_brush, &ImageButton::clicked, this, &InputPanel::pngBtnBrushFontClick);
-  setBrushFace({});
+  m_brush = makeBrushButton("pngBtnBrushFont", background);
 
   auto* layout = new QVBoxLayout(background);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -121,6 +118,8 @@ QWidget* InputPanel::buildCsvPage() {
                                    ButtonIcon::NormalMode, ImageButton::Shape::Wide, page);
   toNormal->setToolTip(QStringLiteral("表書きとお名前を入力するモードに切り替えます"));
   connect(toNormal, &ImageButton::clicked, this, &InputPanel::pngBtnChangeDrawModeToCsvClick);
+  m_brushCsv = makeBrushButton("pngBtnBrushFontCsv", page);
+  setBrushFace({});
 
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(m_loadCsv, 1);
@@ -131,6 +130,7 @@ QWidget* InputPanel::buildCsvPage() {
   layout->addLayout(fileRow);
   layout->addWidget(buildCsvControl());
   layout->addStretch(1);
+  layout->addWidget(m_brushCsv);
   layout->addWidget(toNormal);
   return page;
 }
@@ -238,11 +238,20 @@ QWidget* InputPanel::buildPrintPanel() {
 
 void InputPanel::setDocument(TThNoshiManager* document) { m_document = document; }
 
+ImageButton* InputPanel::makeBrushButton(const char* objectName, QWidget* parent) {
+  auto* button = new ImageButton(QString::fromLatin1(objectName), QStringLiteral("毛筆で書く"), ButtonIcon::BrushFont,
+                                 ImageButton::Shape::Wide, parent);
+  connect(button, &ImageButton::clicked, this, &InputPanel::pngBtnBrushFontClick);
+  return button;
+}
+
 void InputPanel::setBrushFace(const QString& face) {
   m_brushFace = face;
-  m_brush->setEnabled(!face.isEmpty());
-  m_brush->setToolTip(face.isEmpty() ? QStringLiteral("毛筆の書体が入っていません")
-                                     : QStringLiteral("表書きとお名前を毛筆の書体（%1）で書きます").arg(face.mid(1)));
+  for (ImageButton* button : {m_brush, m_brushCsv}) {
+    button->setEnabled(!face.isEmpty());
+    button->setToolTip(face.isEmpty() ? QStringLiteral("毛筆の書体が入っていません")
+                                      : QStringLiteral("表書きとお名前を毛筆の書体（%1）で書きます").arg(face.mid(1)));
+  }
 }
 
 void InputPanel::UpdateInputControls() {

@@ -56,6 +56,8 @@ class InputPanel : public QWidget {
   QWidget* buildCsvControl();
   QWidget* buildPrintPanel();
   QComboBox* addColumnList(const char* objectName);
+  // A 毛筆で書く button on parent; the normal and the CSV page each have one.
+  ImageButton* makeBrushButton(const char* objectName, QWidget* parent);
 
   void SetChangeEvents(bool attach);
   // Copies the title and name boxes into the Title and Name frames.
@@ -86,5 +88,6 @@ class InputPanel : public QWidget {
   ImageButton* m_clearCsv = nullptr;
   ImageButton* m_print = nullptr;
   ImageButton* m_brush = nullptr;
+  ImageButton* m_brushCsv = nullptr;  // the same command on the CSV page
   QString m_brushFace;
 };

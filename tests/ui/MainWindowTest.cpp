@@ -237,6 +237,15 @@ class MainWindowTest : public QObject {
     QVERIFY(window.Modified());
     QVERIFY(preview->grab().toImage() != before);
     session.saveScreenshot(u"main-window-brush.png"_qs);
+    // AND in CSV mode the same command stands on its page, for the CSV-fed title and names
+    for (int i = 0; i < window.Document().StringFrames.Count(); ++i)
+      window.Document().StringFrames.Items(i)->FontName = "@" + std::string("IPAMincho");
+    session.click("pngBtnChangeDrawModeToCsv");
+    auto* brushInCsvMode = session.find<ImageButton>("pngBtnBrushFontCsv");
+    QVERIFY(brushInCsvMode->isVisible() && brushInCsvMode->isEnabled());
+    session.click("pngBtnBrushFontCsv");
+    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
+    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
   }
 
   void characterShiftJisCannotHoldIsRefused() {
