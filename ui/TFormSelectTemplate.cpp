@@ -5,7 +5,6 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThTemplateList.h"
 #include "platform/Cp932Text.h"
-#include "ui/TFormMain.h"
 #include "ui/TemplateSlot.h"
 #include "ui/WindowFonts.h"
 
@@ -37,7 +36,7 @@ QLabel#lblGuide { color: #7a1f1f; }
 
 }  // namespace
 
-TFormSelectTemplate::TFormSelectTemplate(TFormMain& mainWindow) : QDialog(&mainWindow) {
+TFormSelectTemplate::TFormSelectTemplate(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFormSelectTemplate"));
   setWindowTitle(QStringLiteral("テンプレート選択"));
   setModal(true);

@@ -7,6 +7,7 @@
 #include "ui/ColorSwatch.h"
 #include "ui/ImageButton.h"
 #include "ui/TFormConfigBasic.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ class ConfigBasicTest : public QObject {
   TFormConfigBasic* m_dialog = nullptr;
 
   TFormMain& window() const { return m_session->window(); }
-  TThBasicConfig& config() const { return window().BasicConfig(); }
+  TThBasicConfig& config() const { return window().session().basicConfig(); }
   ScriptedMessageBoxes& messages() const { return m_session->messages; }
   template <typename T>
   T* control(const char* name) const {
@@ -59,21 +60,21 @@ class ConfigBasicTest : public QObject {
   // The line spacing of every frame of the open document, in list order.
   std::vector<std::int32_t> frameLineSpaces() const {
     std::vector<std::int32_t> spaces;
-    const TThStringFrameList& frames = window().Document().StringFrames;
+    const TThStringFrameList& frames = window().session().document().StringFrames;
     for (int i = 0; i < frames.Count(); ++i) spaces.push_back(frames.Items(i)->LineSpace);
     return spaces;
   }
   // Every frame of the open document has had this done to it.
   template <typename Check>
   bool everyFrame(Check check) const {
-    const TThStringFrameList& frames = window().Document().StringFrames;
+    const TThStringFrameList& frames = window().session().document().StringFrames;
     for (int i = 0; i < frames.Count(); ++i)
       if (!check(*frames.Items(i))) return false;
     return frames.Count() == 7;
   }
   // The Post frame put where automatic placement never puts it; any redraw places it again.
   TThStringFrame& displacePost() const {
-    TThStringFrame& post = *window().Document().StringFrames.FindByKind(FrameKind::Post);
+    TThStringFrame& post = *window().session().document().StringFrames.FindByKind(FrameKind::Post);
     post.PositionFixed = false;
     post.Left = -50;
     return post;
@@ -124,7 +125,7 @@ class ConfigBasicTest : public QObject {
     // AND filling the controls changed nothing and wrote nothing
     QVERIFY(messages().Questions.isEmpty());
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
     saveScreenshot(u"config-basic.png"_qs);
   }
 
@@ -159,7 +160,7 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(control<ColorSwatch>("ShapeFontColorEtc")->color(), 0x123456u);
     QVERIFY(messages().Questions.isEmpty());
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
   }
 
   void defaultFontSettingsAreOfferedToEveryFrame_data() {
@@ -220,7 +221,7 @@ class ConfigBasicTest : public QObject {
       QCOMPARE(everyFrame([](const TThStringFrame& f) { return f.FontBold; }), answer);
     }
     // AND only Yes changes the document; the sheet is redrawn either way
-    QCOMPARE(window().Modified(), answer);
+    QCOMPARE(window().session().isModified(), answer);
     QVERIFY(post.Left > 0);
     QVERIFY(messages().Messages.isEmpty());
   }
@@ -289,9 +290,9 @@ class ConfigBasicTest : public QObject {
     QVERIFY(readStored(stored));
     QCOMPARE(SjisToQString(stored.BaseSaveDir), folder);
     // AND the main window's file dialogs open there at once, as does the start-up file's
-    QCOMPARE(window().SaveDialogNoshiFile().Folder, folder);
-    QCOMPARE(window().OpenDialogNoshiFile().Folder, folder);
-    QCOMPARE(window().OpenDialogCsv().Folder, folder);
+    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, folder);
+    QCOMPARE(window().session().OpenDialogNoshiFile().Folder, folder);
+    QCOMPARE(window().session().OpenDialogCsv().Folder, folder);
     control<QCheckBox>("CBUseStartUpFile")->click();
     control<ImageButton>("pngBtnSelectStartUpFile")->click();
     QCOMPARE(m_session->files.Opened.size(), 1);
@@ -359,7 +360,7 @@ class ConfigBasicTest : public QObject {
     QVERIFY(messages().Messages[0].Text.contains(u"「𠮷」"_qs));
     QCOMPARE(SjisToQString(config().BaseSaveDir), defaultSaveDir());
     QCOMPARE(control<QLineEdit>("EditBaseSaveDir")->text(), defaultSaveDir());
-    QCOMPARE(window().SaveDialogNoshiFile().Folder, defaultSaveDir());
+    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, defaultSaveDir());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheNextChange() {
@@ -382,7 +383,7 @@ class ConfigBasicTest : public QObject {
     config().FontBold = true;
     config().FontColorSad = 0x111111;
     open();
-    window().ApplyFontNameToAll("@IPAMincho");
+    window().session().document().StringFrames.SetFontNameAll("@IPAMincho");
     messages().Answers = {false};
     // WHEN reset is answered No
     control<ImageButton>("pngBtnReset")->click();
@@ -406,10 +407,10 @@ class ConfigBasicTest : public QObject {
     config().FontBold = true;
     config().UseStartUpFile = true;
     config().FontColorEtc = 0x00FF00;
-    window().SetupFileDialogs(elsewhere);
+    window().session().SetupFileDialogs(elsewhere);
     open();
-    window().ApplyFontNameToAll("@IPAMincho");
-    window().ApplyFontBoldToAll(true);
+    window().session().document().StringFrames.SetFontNameAll("@IPAMincho");
+    window().session().document().StringFrames.SetFontBoldAll(true);
     messages().Answers = {true, false};
     // WHEN reset is answered Yes and applying it to the frames No
     control<ImageButton>("pngBtnReset")->click();
@@ -432,7 +433,7 @@ class ConfigBasicTest : public QObject {
     QVERIFY(!control<QToolButton>("SBtnFontBold")->isChecked());
     QCOMPARE(control<ColorSwatch>("ShapeFontColorEtc")->color(), 0x0000FFu);
     QVERIFY(!control<ImageButton>("pngBtnSelectStartUpFile")->isEnabled());
-    QCOMPARE(window().SaveDialogNoshiFile().Folder, defaultSaveDir());
+    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, defaultSaveDir());
     // AND the frames keep their fonts
     QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == "@IPAMincho" && f.FontBold; }));
   }
@@ -440,16 +441,16 @@ class ConfigBasicTest : public QObject {
   void resetThenApplyingToTheFrames() {
     config().LineSpace = 30;
     open();
-    window().ApplyFontNameToAll("@IPAMincho");
-    window().ApplyLineSpaceToAll(30);
-    window().ApplyFontBoldToAll(true);
+    window().session().document().StringFrames.SetFontNameAll("@IPAMincho");
+    window().session().document().StringFrames.SetLineSpaceAll(30);
+    window().session().document().StringFrames.SetFontBoldAll(true);
     TThStringFrame& post = displacePost();
     messages().Answers = {true, true};
     control<ImageButton>("pngBtnReset")->click();
     QCOMPARE(messages().Questions.size(), 2);
     const std::string face = freshConfig().FontName;
     QVERIFY(everyFrame([&](const TThStringFrame& f) { return f.FontName == face && f.LineSpace == 0 && !f.FontBold; }));
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     QVERIFY(post.Left > 0);
   }
 

@@ -6,6 +6,7 @@
 #include "platform/Cp932Text.h"
 #include "ui/ColorSwatch.h"
 #include "ui/TFormEditContent.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QComboBox>
@@ -21,14 +22,14 @@ class EditContentTest : public QObject {
   TFormEditContent* m_dialog = nullptr;
 
   TFormMain& window() const { return m_session->window(); }
-  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().Document().StringFrames.FindByKind(kind); }
+  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().session().document().StringFrames.FindByKind(kind); }
   template <typename T>
   T* control(const char* name) const {
     return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   // The dialog shown on frame as a left click shows it, without its modal loop.
   void open(TThStringFrame& frame, std::uint8_t drawMode = DrawMode::Normal) {
-    m_dialog->prepare(frame, window().BasicConfig(), drawMode);
+    m_dialog->prepare(frame, window().session().basicConfig(), drawMode);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
@@ -77,7 +78,7 @@ class EditContentTest : public QObject {
     QVERIFY(m_session->messages.Questions.isEmpty());
     // The main window shows the new text, and the edits are not lost at closing.
     QCOMPARE(m_session->widget("EditNoshiTitle")->property("text").toString(), u"御礼\r\n山田"_qs);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheFirstChange() {
@@ -160,11 +161,11 @@ class EditContentTest : public QObject {
     QCOMPARE(m_session->messages.Questions[0].Text,
              u"現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？"_qs);
     QCOMPARE(SjisToQString(frameOf(FrameKind::Post).FontName), other);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
   }
 
   void swatchStepsThroughTheThreeInks() {
-    TThBasicConfig& config = window().BasicConfig();
+    TThBasicConfig& config = window().session().basicConfig();
     TThStringFrame& title = frameOf(FrameKind::Title);
     title.FontColor = config.FontColorHappy;
     open(title);

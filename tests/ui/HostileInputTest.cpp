@@ -7,6 +7,7 @@
 #include "model/TThBackGroundImageList.h"
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ class HostileInputTest : public QObject {
     QVERIFY2(session.messages.Messages.last().Text.contains(file), qPrintable(session.messages.Messages.last().Text));
     if (file == u"picture"_qs)
       QVERIFY(session.messages.Messages.last().Text.contains(u"ケルヴァンの文書ではありません"_qs));
-    QCOMPARE(SjisToQString(window.Document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
+    QCOMPARE(SjisToQString(window.session().document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
     useTheWindow(session);
   }
 
@@ -154,11 +155,11 @@ class HostileInputTest : public QObject {
     // THEN the user hears that the folder cannot be stored, and it is used, absolute, for this run
     QCOMPARE(session.messages.Messages.size(), 1);
     QVERIFY(session.messages.Messages[0].Text.contains(u"記録できません"_qs));
-    QCOMPARE(window.saveFolder(), session.documentsFolder() + u"Kelvane/"_qs);
-    QVERIFY(QDir(window.saveFolder()).exists());
+    QCOMPARE(window.session().saveFolder(), session.documentsFolder() + u"Kelvane/"_qs);
+    QVERIFY(QDir(window.session().saveFolder()).exists());
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     session.click("pngBtnSave");
-    QCOMPARE(session.files.Opened.last().Folder, window.saveFolder());
+    QCOMPARE(session.files.Opened.last().Folder, window.session().saveFolder());
   }
 
   void oddDocumentsOpenAndDraw_data() {
@@ -245,7 +246,7 @@ class HostileInputTest : public QObject {
     MainWindowSession session(u"ケルヴァン データ 置き場-XXXXXX"_qs);
     TFormMain& window = session.start();
     QVERIFY(session.messages.Messages.isEmpty());
-    QCOMPARE(window.BackGroundImages().Count(), 11);
+    QCOMPARE(window.session().backGroundImages().Count(), 11);
     // WHEN a document is saved there and opened again
     MainWindowSession::commitText(session.widget("EditNoshiTitle"), u"様"_qs);
     const QString path = session.documentsFolder() + u"お客 様.kvd"_qs;
@@ -257,7 +258,7 @@ class HostileInputTest : public QObject {
     // THEN it is the same sheet, and nothing went wrong on the way
     QCOMPARE(session.messages.Messages.size(), 1);
     QCOMPARE(session.messages.Messages[0].Text, u"保存しました"_qs);
-    QCOMPARE(SjisToQString(window.Document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
+    QCOMPARE(SjisToQString(window.session().document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
   }
 
   void unusableDataFolderIsReportedAndTheWindowWorks() {
@@ -343,7 +344,7 @@ class HostileInputTest : public QObject {
       const QString& text = session.messages.Messages[i].Text;
       QVERIFY2(text.contains(named[i]) && text.contains(u"保存できませんでした"_qs), qPrintable(text));
     }
-    QVERIFY(window.Modified());
+    QVERIFY(window.session().isModified());
     QVERIFY(FilesBelow(data) == before);
     QVERIFY(FilesBelow(session.documentsFolder()) == documentsBefore);
   }
@@ -403,7 +404,7 @@ class HostileInputTest : public QObject {
     QVERIFY(QDir(QString::fromStdString(session.dataPath("bg"))).removeRecursively());
     // WHEN the window starts THEN the sheet is drawn without a background and the window works
     TFormMain& window = session.start();
-    QCOMPARE(window.BackGroundImages().Count(), 0);
+    QCOMPARE(window.session().backGroundImages().Count(), 0);
     useTheWindow(session);
     session.click("pngBtnChangeBGImage");
     QVERIFY(window.isVisible());

@@ -9,6 +9,7 @@
 #include "ui/TFormConfigBasic.h"
 #include "ui/TFormConfigLayout.h"
 #include "ui/TFormConfigTemplate.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormSelectTemplate.h"
 
@@ -29,7 +30,7 @@ class MainCommandsTest : public QObject {
   MainWindowSession* m_session = nullptr;
 
   TFormMain& window() const { return m_session->window(); }
-  TThNoshiManager& document() const { return window().Document(); }
+  TThNoshiManager& document() const { return window().session().document(); }
   TThStringFrame& frameOf(std::uint8_t kind) const { return *document().StringFrames.FindByKind(kind); }
   void click(const char* name) const { m_session->click(name); }
 
@@ -46,7 +47,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(Text(frameOf(FrameKind::Title).Content), u"御祝"_qs);
     QVERIFY(frameOf(FrameKind::Name).Content.empty());
     QCOMPARE(int(document().DrawMode), int(DrawMode::Normal));
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     // With unsaved changes it asks first; No changes nothing.
     frameOf(FrameKind::Name).Content = QStringToSjis(u"鈴木"_qs).Bytes;
     QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
@@ -62,7 +63,7 @@ class MainCommandsTest : public QObject {
     m_session->files.Choices = {m_session->writeDocument(u"別.kvd"_qs, [](TThNoshiManager&) {})};
     click("pngBtnOpen");
     QCOMPARE(Text(frameOf(FrameKind::Title).Content), u"御祝x"_qs);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     QVERIFY(m_session->files.Opened.isEmpty());
   }
 
@@ -84,13 +85,13 @@ class MainCommandsTest : public QObject {
     QCOMPARE(m_session->messages.Messages.size(), 1);
     QVERIFY(m_session->messages.Messages[0].Text.contains(u"壊れた.kvd"_qs));
     QCOMPARE(Text(frameOf(FrameKind::Title).Content), u"御祝x"_qs);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     // A good one replaces it and is unmodified.
     m_session->messages.Answers = {true};
     m_session->files.Choices = {good};
     click("pngBtnOpen");
     QCOMPARE(Text(frameOf(FrameKind::Title).Content), u"御礼"_qs);
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
     QCOMPARE(m_session->files.Opened.constLast().Filter, u"ケルヴァンファイル|*.kvd"_qs);
   }
 
@@ -104,7 +105,7 @@ class MainCommandsTest : public QObject {
              m_session->documentsFolder() + u"Kelvane/新しいケルヴァンファイル"_qs);
     QCOMPARE(m_session->files.Opened[0].DefaultExtension, u"kvd"_qs);
     QCOMPARE(m_session->messages.Messages.constLast().Text, u"保存しました"_qs);
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
     TThNoshiManager saved;
     QVERIFY(saved.LoadFromFile(LocalPath(path)));
     QCOMPARE(Text(saved.StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝x"_qs);
@@ -120,7 +121,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(m_session->messages.Messages.size(), 1);
     QVERIFY(m_session->messages.Messages[0].Text.contains(u"保存.kvd"_qs));
     QVERIFY(m_session->messages.Messages[0].Text.contains(u"保存できませんでした"_qs));
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
   }
 
   void backgroundStepsAndWrapsAround() {
@@ -130,11 +131,11 @@ class MainCommandsTest : public QObject {
         QFile::remove(QString::fromStdString(m_session->dataPath("bg/")) + QString::number(number) +
                       QString::fromLatin1(suffix));
     m_session->start();
-    QCOMPARE(window().BackGroundImages().Count(), 3);
+    QCOMPARE(window().session().backGroundImages().Count(), 3);
     document().BackGroundImageNo = 2;
     click("pngBtnChangeBGImage");
     QCOMPARE(document().BackGroundImageNo, 0);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     click("pngBtnChangeBGImage");
     QCOMPARE(document().BackGroundImageNo, 1);
   }
@@ -145,17 +146,17 @@ class MainCommandsTest : public QObject {
     const std::int32_t shown = document().BackGroundImageNo;
     click("pngBtnChangeBGImage");
     QCOMPARE(document().BackGroundImageNo, shown);
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
   }
 
   void inkStepsOnEveryFrame() {
     m_session->start();
-    const TThBasicConfig& config = window().BasicConfig();
+    const TThBasicConfig& config = window().session().basicConfig();
     frameOf(FrameKind::Title).FontColor = config.FontColorSad;
     click("pngBtnChangePenColor");
     for (int i = 0; i < document().StringFrames.Count(); ++i)
       QCOMPARE(document().StringFrames.Items(i)->FontColor, config.FontColorEtc);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
   }
 
   void csvLoadsAndClears() {
@@ -165,7 +166,7 @@ class MainCommandsTest : public QObject {
     click("pngBtnLoadCsvFile");
     QCOMPARE(m_session->files.Opened.constLast().Filter, u"CSVファイル|*.csv"_qs);
     QCOMPARE(document().CsvManager.Count(), 2);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     // No keeps the table; Yes empties it.
     click("pngBtnClearCsv");
     QCOMPARE(m_session->messages.Questions.constLast().Text, u"現在読み込んでいる内容をクリアしますか？"_qs);
@@ -183,7 +184,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(m_session->messages.Messages.size(), 1);
     QVERIFY(m_session->messages.Messages[0].Text.contains(u"壊れた.csv"_qs));
     QCOMPARE(document().CsvManager.Count(), 0);
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
   }
 
   void commandsOpenTheirDialogs_data() {
@@ -212,10 +213,11 @@ class MainCommandsTest : public QObject {
     const double left = title.Left;
     title.Left += 30;
     title.PositionFixed = true;
+    window().session().documentChanged(DocumentChange::FrameMoved);
     click("pngBtnAdjustStrFrame");
     QCOMPARE(title.Left, left);
     QVERIFY(!title.PositionFixed);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
   }
 
   void dummyDataIsWrittenAsTheDefaults() {
@@ -230,7 +232,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(Text(written.StringFrames.FindByKind(FrameKind::Title)->Content), u"【寸志】"_qs);
     QCOMPARE(written.StringFrames.FindByKind(FrameKind::Post)->FontColor, 10789024u);
     QCOMPARE(written.BackGroundImageNo, 0);
-    QCOMPARE(&document(), &window().Document());
+    QCOMPARE(&document(), &window().session().document());
     QCOMPARE(document().StringFrames.Count(), 7);
     QVERIFY(QFile::exists(QString::fromStdString(m_session->dataPath("basic.dat"))));
   }

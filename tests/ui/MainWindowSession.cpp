@@ -4,6 +4,7 @@
 #include "model/DataFolder.h"
 #include "model/TThNoshiManager.h"
 #include "platform/ProgramFolders.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QApplication>
@@ -21,10 +22,21 @@ MainWindowSession::MainWindowSession(const QString& rootName) : m_root(QDir::tem
   QDir().mkpath(documentsFolder());
 }
 
-MainWindowSession::~MainWindowSession() = default;
+MainWindowSession::~MainWindowSession() {
+  // The window and its dialogs work on the session.
+  m_window.reset();
+  m_session.reset();
+}
+
+NoshiSession& MainWindowSession::startSession() {
+  m_session = std::make_unique<NoshiSession>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages);
+  m_session->loadAtStart(nullptr);
+  return *m_session;
+}
 
 TFormMain& MainWindowSession::start(PrinterService* printers) {
-  m_window = std::make_unique<TFormMain>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages, files, colors,
+  m_session = std::make_unique<NoshiSession>(m_root.filePath(u"data"_qs) + u'/', documentsFolder(), messages);
+  m_window = std::make_unique<TFormMain>(*m_session, messages, files, colors,
                                          printers != nullptr ? *printers : this->printers);
   m_window->createDialogs();
   m_window->show();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class NoshiSession;
 class PrinterService;
 class QDialog;
 class TFormMain;
@@ -23,9 +24,13 @@ class MainWindowSession {
   explicit MainWindowSession(const QString& rootName = QStringLiteral("kelvane-XXXXXX"));
   ~MainWindowSession();
 
-  // Makes the window with its dialogs and shows it; printers stands in for the scripted printers.
+  // Makes the session and the window with its dialogs and shows it; printers stands in for the
+  // scripted printers.
   TFormMain& start(PrinterService* printers = nullptr);
+  // Makes the session alone, its files read, for a dialog's tests.
+  NoshiSession& startSession();
   TFormMain& window() const { return *m_window; }
+  NoshiSession& session() const { return *m_session; }
 
   QString documentsFolder() const;
   std::string dataPath(const char* name) const;
@@ -65,5 +70,6 @@ class MainWindowSession {
 
  private:
   QTemporaryDir m_root;
+  std::unique_ptr<NoshiSession> m_session;
   std::unique_ptr<TFormMain> m_window;
 };

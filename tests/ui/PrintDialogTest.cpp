@@ -4,6 +4,7 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "platform/Cp932Text.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormPrint.h"
 
@@ -23,14 +24,14 @@ class PrintDialogTest : public QObject {
   TFormPrint* m_dialog = nullptr;
 
   TFormMain& window() const { return m_session->window(); }
-  TThNoshiManager& document() const { return window().Document(); }
-  TThPrintConfig& config() const { return window().PrintConfig(); }
+  TThNoshiManager& document() const { return window().session().document(); }
+  TThPrintConfig& config() const { return window().session().printConfig(); }
   template <typename T>
   T* control(const char* name) const {
     return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   void open() {
-    m_dialog->prepare(document(), config(), window().BasicConfig());
+    m_dialog->prepare(document(), config(), window().session().basicConfig());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
@@ -250,7 +251,7 @@ class PrintDialogTest : public QObject {
     // Normal mode with an empty table opens the dialog; cancelling keeps a changed copy count in
     // memory and writes no print settings.
     document().DrawMode = DrawMode::Normal;
-    const std::string printDat = window().dataFolder().PrintConfigPath();
+    const std::string printDat = window().session().dataFolder().PrintConfigPath();
     QVERIFY(MainWindowSession::whileModal([&] { m_session->click("pngBtnPrint"); },
                                           [&](QDialog&) { control<QSpinBox>("SEPrintNum")->setValue(4); }));
     QCOMPARE(config().PrintNum, 4);

@@ -1,0 +1,34 @@
+// The messages and questions that several windows put to the user, each worded in one place.
+#include "ui/StandardMessages.h"
+
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+QString ShownPath(const std::string& path) { return QDir::toNativeSeparators(QFile::decodeName(path.c_str())); }
+}  // namespace
+
+void ReportUnreadable(MessageBoxes& messages, QWidget* parent, const std::string& path, const std::string& reason) {
+  Inform(messages, parent,
+         QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(ShownPath(path), QString::fromStdString(reason)));
+}
+
+void ReportUnwritable(MessageBoxes& messages, QWidget* parent, const std::string& path, const std::string& reason) {
+  Inform(messages, parent,
+         QStringLiteral("「%1」に保存できませんでした。\n%2").arg(ShownPath(path), QString::fromStdString(reason)));
+}
+
+void Inform(MessageBoxes& messages, QWidget* parent, const QString& text) {
+  messages.information(parent, ApplicationTitle(), text);
+}
+
+bool Ask(MessageBoxes& messages, QWidget* parent, const QString& text) {
+  return messages.question(parent, ApplicationTitle(), text);
+}
+
+bool ConfirmDropUnsaved(MessageBoxes& messages, QWidget* parent) {
+  return Ask(messages, parent, QStringLiteral("編集中のデータは保存されていません。保存せず処理を続行しますか？"));
+}
