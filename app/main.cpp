@@ -1,6 +1,7 @@
 // The desktop program: one instance, the main window on the data folder, an optional document.
 #include "FirstPaintProbe.h"
 #include "GuardedApplication.h"
+#include "InformationRequest.h"
 #include "model/DataFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ProgramFolders.h"
@@ -15,8 +16,10 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
   GuardedApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
   application.setApplicationDisplayName(ApplicationTitle());
