@@ -5,6 +5,7 @@
 #include "model/DataFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ProgramFolders.h"
+#include "platform/QtTranslation.h"
 #include "platform/ShellFolders.h"
 #include "platform/SingleInstance.h"
 #include "ui/QtColorDialogs.h"
@@ -13,7 +14,9 @@
 #include "ui/QtPrinterService.h"
 #include "ui/TFormMain.h"
 
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -23,6 +26,9 @@ int main(int argc, char* argv[]) {
   GuardedApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
   application.setApplicationDisplayName(ApplicationTitle());
+  // The standard dialogs and buttons speak the user's language; without a translation they stay English.
+  QTranslator qtTexts;
+  InstallQtTranslation(qtTexts, QLocale::system());
   QtMessageBoxes messages;
   application.setMessages(&messages);
 
