@@ -79,7 +79,6 @@ std::u16string Utf8Reading(std::string_view sample) {
   std::u16string text(sample.size(), u'\0');
   int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;
-  // A sample cut inside a character ends in one U+FFFD, which counts for neither reading.
   u_strFromUTF8WithSub(text.data(), static_cast<int32_t>(text.size()), &length, sample.data(),
                        static_cast<int32_t>(sample.size()), 0xFFFD, nullptr, &status);
   text.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
@@ -107,8 +106,16 @@ void DetectorConfidence(std::string_view sample, int& utf8, int& sjis) {
   }
 }
 
+// The first bytes of text, ending at the end of a UTF-8 character: a character cut short would
+// count against the UTF-8 reading.
+std::string_view Sample(std::string_view text) {
+  std::size_t end = std::min(text.size(), SampleBytes);
+  while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 CsvEncoding WeighReadings(std::string_view text) {
-  const std::string_view sample = text.substr(0, SampleBytes);
+  const std::string_view sample = Sample(text);
   int utf8Confidence = 0;
   int sjisConfidence = 0;
   DetectorConfidence(sample, utf8Confidence, sjisConfidence);

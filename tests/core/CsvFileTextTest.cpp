@@ -22,6 +22,12 @@ bool IsValidSjis(std::string_view bytes) {
   return std::find(utf16.begin(), utf16.end(), u'\uFFFD') == utf16.end();
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 }  // namespace
 
 TEST(CsvFileTextToSjis, KeepsShiftJisAndConvertsUtf8) {
@@ -91,7 +97,11 @@ TEST(CsvFileTextToSjis, WeighsBytesValidInBothEncodingsAsJapanese) {
       {"Shift-JIS ﾅｶ, which UTF-8 reads Ŷ", Sjis("ﾅｶ"), true, Sjis("ﾅｶ")},
       {"lines of half-width names in Shift-JIS", Sjis("ﾐｶ,ﾎｱ,ﾅｵ\r\nﾏｲ,ﾆｼ,ﾐｷ\r\n"), true,
        Sjis("ﾐｶ,ﾎｱ,ﾅｵ\r\nﾏｲ,ﾆｼ,ﾐｷ\r\n")},
+      {"a long file of half-width names in Shift-JIS", Repeated(Sjis("ﾐｶ,ﾎｱ\r\n"), 1500), true,
+       Repeated(Sjis("ﾐｶ,ﾎｱ\r\n"), 1500)},
       {"UTF-8 hiragana and CR LF", "あい\r\n", true, Sjis("あい\r\n")},
+      {"a long UTF-8 file, its characters across the detector's first 8,000 bytes",
+       "a" + Repeated("あい\r\n", 1500), true, "a" + Repeated(Sjis("あい\r\n"), 1500)},
       {"UTF-8 御祝 and a letter", "御祝A", true, Sjis("御祝A")},
       {"UTF-8 𠮷, whose bytes are a user-defined pair and half-width katakana", "𠮷,c", false,
        "1行目の「𠮷」（U+20BB7）はこのプログラムで扱えない文字です"},
