@@ -51,8 +51,8 @@ class TThNoshiCsvManager {
   void RestoreColumns(const std::array<std::int32_t, 6>& columns, std::int32_t currentLine);
 
   // Replaces the lines by the records of the file at path (the file system's bytes), rebuilds the
-  // rows and goes to the first; the column choices stay. The file is Shift-JIS, or UTF-8 brought
-  // to Shift-JIS. On any failure the table is unchanged and LastError says why.
+  // rows and goes to the first; the column choices stay. The file is Shift-JIS, or UTF-8 or UTF-16
+  // brought to Shift-JIS (CsvFileTextToSjis). On any failure the table is unchanged and LastError says why.
   [[nodiscard]] bool LoadCsvFile(const std::string& path);
   // Why the last LoadCsvFile failed, in UTF-8 for the window to show.
   const std::string& LastError() const { return m_lastError; }

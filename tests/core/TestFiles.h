@@ -14,6 +14,8 @@ std::string Int32(std::int32_t value);
 std::string Double(double value);
 // The string primitive: the 32-bit byte count, then the bytes.
 std::string Str(std::string_view text);
+// Unicode text as a file of UTF-16 with its byte-order mark, as spreadsheets save it.
+std::string Utf16File(std::u16string_view text, bool bigEndian);
 
 // A fixture with a fresh folder, removed with everything in it after the test.
 class FolderTest : public testing::Test {
