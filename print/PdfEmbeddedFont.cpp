@@ -169,7 +169,7 @@ bool PdfEmbeddedFont::write() {
   const double scale = static_cast<double>(GlyphSpace) / m_face.unitsPerEm();
   auto scaled = [scale](int value) { return PdfContentStream::number(value * scale); };
 
-  m_file.writeStream(fontFile, compactFontFormat ? " /Subtype /OpenType" : "", program);
+  m_file.writeStream(fontFile, compactFontFormat ? " /Subtype /OpenType" : "", program, PdfFileWriter::Packing::Small);
   m_file.writeObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [" +
                                      scaled(signedWord(headTable, 36)) + ' ' + scaled(signedWord(headTable, 38)) + ' ' +
                                      scaled(signedWord(headTable, 40)) + ' ' + scaled(signedWord(headTable, 42)) +
@@ -184,7 +184,7 @@ bool PdfEmbeddedFont::write() {
                                   PdfFileWriter::reference(descriptor) +
                                   (compactFontFormat ? "" : " /CIDToGIDMap /Identity") + " /DW 1000 /W " + widths() +
                                   " /DW2 [880 -1000] >>");
-  m_file.writeStream(unicodeMap, "", toUnicode());
+  m_file.writeStream(unicodeMap, "", toUnicode(), PdfFileWriter::Packing::Small);
   for (const auto& [object, encoding] : {std::pair{m_horizontal, "/Identity-H"}, std::pair{m_vertical, "/Identity-V"}})
     m_file.writeObject(object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding " + encoding +
                                    " /DescendantFonts [" + PdfFileWriter::reference(cidFont) + "] /ToUnicode " +

@@ -36,12 +36,14 @@ void PdfSheetPainter::fillRect(const QRectF& rect, const QTransform& sheetToTarg
   m_content->restoreState();
 }
 
-void PdfSheetPainter::drawPicture(const std::shared_ptr<const RasterImage>& image, const QRectF& rect,
+void PdfSheetPainter::drawPicture(const StretchPictureCommand& picture, const QRectF& rect,
                                   const QTransform& sheetToTarget) {
+  const QByteArray name = m_document.imageName(picture);
+  if (name.isEmpty()) return;
   m_content->saveState();
   // An image fills the unit square with its first row at the top, where y is 1.
   m_content->transform(QTransform(rect.width(), 0, 0, -rect.height(), rect.left(), rect.bottom()) * sheetToTarget);
-  m_content->drawImage(m_document.imageName(image));
+  m_content->drawImage(name);
   m_content->restoreState();
 }
 
