@@ -9,6 +9,7 @@ The floor passes the background's PNG data through once (FlateDecode with the PN
 embeds the font program once as it is, and writes each page's six fields as text, one Tm and one
 TJ per field, compressed with zlib level 1. Standard library only.
 """
+import functools
 import random
 import struct
 import sys
@@ -86,6 +87,7 @@ def cmap_of(font):
     ranges_at = table + 16 + 6 * segments
     ranges = words(ranges_at)
 
+    @functools.cache
     def glyph(code):
         for s in range(segments):
             if code <= ends[s]:

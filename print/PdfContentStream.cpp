@@ -6,22 +6,45 @@
 #include <QString>
 #include <QTransform>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
 
 constexpr int Decimals = 5;  // a hundred-thousandth of a unit: far below a printer's dot at any scale used
+constexpr double Steps = 100000;  // 10 ^ Decimals
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+// Appends value as number() writes it, without a temporary array.
+void appendNumber(QByteArray& out, double value) {
+  char text[48];
+  char* end = text;
+  const double shown = PdfContentStream::rounded(value);
+  // Beyond this a value is no place on any page; it is written whole, without decimals.
+  if (std::abs(shown) < 1e15) {
+    end = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed, Decimals).ptr;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+  } else {
+    end = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed, 0).ptr;
+  }
+  if (end - text == 2 && text[0] == '-' && text[1] == '0') {
+    out += '0';
+    return;
+  }
+  out.append(text, end - text);
+}
 
 }  // namespace
 
+double PdfContentStream::rounded(double value) {
+  if (!std::isfinite(value)) return 0;
+  return std::abs(value) < 1e15 ? std::round(value * Steps) / Steps : value;
+}
+
 QByteArray PdfContentStream::number(double value) {
-  if (!std::isfinite(value)) return "0";
-  QByteArray text = QByteArray::number(value, 'f', Decimals);
-  if (text.contains('.')) {
-    while (text.endsWith('0')) text.chop(1);
-    if (text.endsWith('.')) text.chop(1);
-  }
-  if (text == "-0") return "0";
+  QByteArray text;
+  appendNumber(text, value);
   return text;
 }
 
@@ -32,7 +55,10 @@ QByteArray PdfContentStream::textString(const QString& text) {
 }
 
 void PdfContentStream::numbers(std::initializer_list<double> values) {
-  for (const double value : values) m_data += number(value) + ' ';
+  for (const double value : values) {
+    appendNumber(m_data, value);
+    m_data += ' ';
+  }
 }
 
 void PdfContentStream::append(const PdfContentStream& other) { m_data += other.m_data; }
@@ -81,8 +107,21 @@ void PdfContentStream::textMatrix(const QTransform& t) {
   m_data += "Tm\n";
 }
 
-void PdfContentStream::showGlyph(quint32 glyph) {
-  m_data += '<' + QByteArray::number(glyph & 0xFFFF, 16).rightJustified(4, '0').toUpper() + "> Tj\n";
+void PdfContentStream::moveText(double x, double y) {
+  numbers({x, y});
+  m_data += "Td\n";
+}
+
+QByteArray PdfContentStream::glyphCode(quint32 glyph) {
+  const char code[] = {HexDigits[(glyph >> 12) & 0xF], HexDigits[(glyph >> 8) & 0xF], HexDigits[(glyph >> 4) & 0xF],
+                       HexDigits[glyph & 0xF]};
+  return QByteArray(code, sizeof code);
+}
+
+void PdfContentStream::showGlyphs(const QByteArray& codes) {
+  m_data += '<';
+  m_data += codes;
+  m_data += "> Tj\n";
 }
 
 void PdfContentStream::beginActualText(const QString& text) {
