@@ -14,11 +14,13 @@ class FlateCompressor {
   FlateCompressor(const FlateCompressor&) = delete;
   FlateCompressor& operator=(const FlateCompressor&) = delete;
 
-  // data as one zlib stream at level (0 to 9); empty when zlib fails (out of memory).
-  QByteArray compress(const QByteArray& data, int level);
+  // data as one zlib stream at level (0 to 9), valid until the next call; empty when zlib fails
+  // (out of memory).
+  const QByteArray& compress(const QByteArray& data, int level);
 
  private:
   z_stream m_stream{};
   bool m_ready = false;
   int m_level = Z_DEFAULT_COMPRESSION;
+  QByteArray m_packed;  // kept, so that its room is made once
 };

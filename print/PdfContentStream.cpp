@@ -35,6 +35,19 @@ void appendNumber(QByteArray& out, double value) {
   out.append(text, end - text);
 }
 
+// Appends four hexadecimal digits of value.
+void appendHex4(QByteArray& out, quint32 value) {
+  const char digits[] = {HexDigits[(value >> 12) & 0xF], HexDigits[(value >> 8) & 0xF], HexDigits[(value >> 4) & 0xF],
+                         HexDigits[value & 0xF]};
+  out.append(digits, sizeof digits);
+}
+
+void appendTextString(QByteArray& out, const QString& text) {
+  out += "<FEFF";
+  for (const QChar unit : text) appendHex4(out, unit.unicode());
+  out += '>';
+}
+
 }  // namespace
 
 double PdfContentStream::rounded(double value) {
@@ -49,9 +62,9 @@ QByteArray PdfContentStream::number(double value) {
 }
 
 QByteArray PdfContentStream::textString(const QString& text) {
-  QByteArray bytes = "<FEFF";
-  for (const QChar unit : text) bytes += QByteArray::number(unit.unicode(), 16).rightJustified(4, '0').toUpper();
-  return bytes + '>';
+  QByteArray bytes;
+  appendTextString(bytes, text);
+  return bytes;
 }
 
 void PdfContentStream::numbers(std::initializer_list<double> values) {
@@ -113,9 +126,9 @@ void PdfContentStream::moveText(double x, double y) {
 }
 
 QByteArray PdfContentStream::glyphCode(quint32 glyph) {
-  const char code[] = {HexDigits[(glyph >> 12) & 0xF], HexDigits[(glyph >> 8) & 0xF], HexDigits[(glyph >> 4) & 0xF],
-                       HexDigits[glyph & 0xF]};
-  return QByteArray(code, sizeof code);
+  QByteArray code;
+  appendHex4(code, glyph);
+  return code;
 }
 
 void PdfContentStream::showGlyphs(const QByteArray& codes) {
@@ -125,7 +138,9 @@ void PdfContentStream::showGlyphs(const QByteArray& codes) {
 }
 
 void PdfContentStream::beginActualText(const QString& text) {
-  m_data += "/Span << /ActualText " + textString(text) + " >> BDC\n";
+  m_data += "/Span << /ActualText ";
+  appendTextString(m_data, text);
+  m_data += " >> BDC\n";
 }
 
 void PdfContentStream::endActualText() { m_data += "EMC\n"; }

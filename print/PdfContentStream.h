@@ -40,6 +40,8 @@ class PdfContentStream {
   void beginActualText(const QString& text);
   void endActualText();
 
+  // Drops every operator, keeping the room they took for the next page's.
+  void clear() { m_data.resize(0); }
   // Adds the operators of other after those written so far.
   void append(const PdfContentStream& other);
 

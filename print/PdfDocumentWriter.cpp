@@ -28,10 +28,14 @@ void PdfDocumentWriter::addPage(const QSizeF& size, const PdfContentStream& cont
   const int contents = m_file.reserveObject();
   const int page = m_file.reserveObject();
   m_file.writeStream(contents, "", content.data(), PdfFileWriter::Packing::Fast);
-  m_file.writeObject(page, "<< /Type /Page /Parent " + PdfFileWriter::reference(m_pages) + " /MediaBox [0 0 " +
-                               PdfContentStream::number(size.width()) + ' ' + PdfContentStream::number(size.height()) +
-                               "] /Resources " + PdfFileWriter::reference(m_resources) + " /Contents " +
-                               PdfFileWriter::reference(contents) + " >>");
+  // The part every page of a size shares is made once.
+  if (size != m_pageSize || m_pageHead.isEmpty()) {
+    m_pageSize = size;
+    m_pageHead = "<< /Type /Page /Parent " + PdfFileWriter::reference(m_pages) + " /MediaBox [0 0 " +
+                 PdfContentStream::number(size.width()) + ' ' + PdfContentStream::number(size.height()) +
+                 "] /Resources " + PdfFileWriter::reference(m_resources) + " /Contents ";
+  }
+  m_file.writeObject(page, m_pageHead + PdfFileWriter::reference(contents) + " >>");
   m_pageObjects.push_back(page);
 }
 

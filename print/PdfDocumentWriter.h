@@ -64,6 +64,8 @@ class PdfDocumentWriter {
   int m_pages = 0;      // the page tree's object
   int m_resources = 0;  // the resource dictionary every page refers to
   std::vector<int> m_pageObjects;
+  QSizeF m_pageSize;       // the size of the page written last
+  QByteArray m_pageHead;   // its dictionary up to its content's reference
   std::map<const FontFace*, std::unique_ptr<PdfEmbeddedFont>> m_fonts;
   // By the picture file, or the pixels for a picture of no file.
   std::map<const void*, WrittenImage> m_images;

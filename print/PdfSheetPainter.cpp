@@ -63,7 +63,7 @@ void PdfSheetPainter::drawGlyphs(const PlacedGlyphRun& run) {
   const QTransform flip = QTransform::fromScale(1, -1);
 
   beginText();
-  setFont(PdfDocumentWriter::fontName(upright ? font.verticalObject() : font.horizontalObject()));
+  setFont(upright ? font.verticalObject() : font.horizontalObject());
   if (run.SyntheticBold) {
     // One stroked glyph instead of overstrikes keeps the text single.
     setColours(run.Color, run.Color, BoldStroke * run.Em * targetScale(run.SheetToTarget), FillAndStrokeText);
@@ -99,7 +99,7 @@ void PdfSheetPainter::beginColumn() {
   // A column inside a column's merge picture belongs to the outer column's text.
   if (m_columnDepth++ > 0) return;
   endText();
-  m_column = PdfContentStream();
+  m_column.clear();
   m_columnText.clear();
   m_content = &m_column;
 }
@@ -132,11 +132,11 @@ void PdfSheetPainter::endText() {
   m_text.Open = false;
 }
 
-void PdfSheetPainter::setFont(const QByteArray& name) {
-  if (name == m_text.Font) return;
+void PdfSheetPainter::setFont(int fontObject) {
+  if (fontObject == m_text.Font) return;
   flushGlyphs();
-  m_content->font(name);
-  m_text.Font = name;
+  m_content->font(PdfDocumentWriter::fontName(fontObject));
+  m_text.Font = fontObject;
 }
 
 void PdfSheetPainter::setColours(const QColor& fill, const QColor& stroke, double lineWidth, int renderMode) {
@@ -181,7 +181,7 @@ void PdfSheetPainter::showGlyph(const QTransform& matrix, quint32 code, const QP
       m_text.Pen = QPointF();
     }
   }
-  m_text.Codes.append(PdfContentStream::glyphCode(code));
+  m_text.Codes += PdfContentStream::glyphCode(code);
   m_text.Pen += advance;
 }
 

@@ -33,7 +33,7 @@ class PdfSheetPainter : public MetafileSink {
   // What the open text object of m_content has set, so that each is written only when it changes.
   struct TextObject {
     bool Open = false;
-    QByteArray Font;
+    int Font = 0;  // the font object, 0 before one is set
     QColor Fill;
     QColor Stroke;
     double LineWidth = -1;
@@ -46,7 +46,7 @@ class PdfSheetPainter : public MetafileSink {
 
   void beginText();
   void endText();
-  void setFont(const QByteArray& name);
+  void setFont(int fontObject);
   void setColours(const QColor& fill, const QColor& stroke, double lineWidth, int renderMode);
   // Shows the glyph of code at matrix, which then moves the reader by advance (em): in the string
   // of the glyph before where it stands at its pen, else by a move from the line before where the
