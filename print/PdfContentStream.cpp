@@ -15,24 +15,40 @@ constexpr int Decimals = 5;  // a hundred-thousandth of a unit: far below a prin
 constexpr double Steps = 100000;  // 10 ^ Decimals
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
-// Appends value as number() writes it, without a temporary array.
-void appendNumber(QByteArray& out, double value) {
-  char text[48];
-  char* end = text;
+// Beyond this a value is no place on any page; it is written whole, without decimals.
+constexpr double LargestWithDecimals = 1e12;
+
+// Writes value as number() gives it at text, which has room for 32 characters; the end.
+char* writeNumber(char* text, double value) {
   const double shown = PdfContentStream::rounded(value);
-  // Beyond this a value is no place on any page; it is written whole, without decimals.
-  if (std::abs(shown) < 1e15) {
-    end = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed, Decimals).ptr;
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
-  } else {
-    end = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed, 0).ptr;
+  if (std::abs(shown) >= LargestWithDecimals)
+    return std::to_chars(text, text + 32, shown, std::chars_format::fixed, 0).ptr;
+  // In whole steps the value is exact, so its digits come from integers.
+  long long steps = std::llround(shown * Steps);
+  if (steps == 0) {
+    *text = '0';
+    return text + 1;
   }
-  if (end - text == 2 && text[0] == '-' && text[1] == '0') {
-    out += '0';
-    return;
+  if (steps < 0) {
+    *text++ = '-';
+    steps = -steps;
   }
-  out.append(text, end - text);
+  text = std::to_chars(text, text + 32, steps / static_cast<long long>(Steps)).ptr;
+  long long fraction = steps % static_cast<long long>(Steps);
+  if (fraction == 0) return text;
+  int digits = Decimals;
+  while (fraction % 10 == 0) {
+    fraction /= 10;
+    --digits;
+  }
+  *text++ = '.';
+  for (int k = digits - 1; k >= 0; --k, fraction /= 10) text[k] = static_cast<char>('0' + fraction % 10);
+  return text + digits;
+}
+
+void appendNumber(QByteArray& out, double value) {
+  char text[32];
+  out.append(text, writeNumber(text, value) - text);
 }
 
 // Appends four hexadecimal digits of value.
@@ -52,7 +68,7 @@ void appendTextString(QByteArray& out, const QString& text) {
 
 double PdfContentStream::rounded(double value) {
   if (!std::isfinite(value)) return 0;
-  return std::abs(value) < 1e15 ? std::round(value * Steps) / Steps : value;
+  return std::abs(value) < LargestWithDecimals ? std::round(value * Steps) / Steps : value;
 }
 
 QByteArray PdfContentStream::number(double value) {
@@ -68,10 +84,18 @@ QByteArray PdfContentStream::textString(const QString& text) {
 }
 
 void PdfContentStream::numbers(std::initializer_list<double> values) {
+  // Gathered first: a page writes thousands of numbers, and one append each is cheaper.
+  char text[6 * 33];
+  char* end = text;
   for (const double value : values) {
-    appendNumber(m_data, value);
-    m_data += ' ';
+    if (end - text > static_cast<std::ptrdiff_t>(sizeof text) - 33) {
+      m_data.append(text, end - text);
+      end = text;
+    }
+    end = writeNumber(end, value);
+    *end++ = ' ';
   }
+  m_data.append(text, end - text);
 }
 
 void PdfContentStream::append(const PdfContentStream& other) { m_data += other.m_data; }
