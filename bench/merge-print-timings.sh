@@ -30,6 +30,9 @@ counts=(1 1000 20000)
 for count in "${counts[@]}"; do python3 "$floor" csv "$count" "$work/rows$count.csv"; done
 echo "background: $(stat -c %s "$work/bg.png") bytes of PNG; floor font: $font"
 
+# The value of an arithmetic expression, to 3 decimals.
+calc() { awk "BEGIN { printf \"%.3f\", $1 }"; }
+
 # One run of variant on count rows: "wall cpu peak-kB bytes" appended to its record.
 run() {
   local variant=$1 count=$2 out="$work/$1-$2.pdf" build
@@ -41,7 +44,7 @@ run() {
          --csv "$work/rows$count.csv" --columns 1,2,3,4,5,6 --data-dir "$build/share/kelvane" ;;
   esac
   read -r wall user system peak < "$work/t"
-  echo "$wall $(echo "$user + $system" | bc) $peak $(stat -c %s "$out")" >> "$work/$variant-$count.runs"
+  echo "$wall $(calc "$user + $system") $peak $(stat -c %s "$out")" >> "$work/$variant-$count.runs"
 }
 
 for ((r = 0; r < runs; ++r)); do
@@ -61,7 +64,7 @@ for count in "${counts[@]}"; do
     for variant in old new floor; do
       value=$(median "$work/$variant-$count.runs" "$k")
       case $k in
-        3) value=$(echo "scale=1; $value / 1024" | bc) ;;
+        3) value=$(calc "$value / 1024") ;;
       esac
       line+=$(printf ' %9s' "$value")
     done
@@ -74,10 +77,12 @@ echo "per page beyond the first, from 1 to 20,000 rows (CPU, µs):"
 for variant in old new floor; do
   first=$(median "$work/$variant-1.runs" 2)
   last=$(median "$work/$variant-20000.runs" 2)
-  echo "   $variant: $(echo "($last - $first) * 1000000 / 19999" | bc)"
+  echo "   $variant: $(calc "($last - $first) * 1000000 / 19999")"
 done
-echo "ratios: 1 row new/floor wall $(echo "scale=2; $(median "$work/new-1.runs" 1) / $(median "$work/floor-1.runs" 1)" | bc)," \
-  "1,000 rows new/old wall $(echo "scale=2; $(median "$work/new-1000.runs" 1) / $(median "$work/old-1000.runs" 1)" | bc)"
+per_page() { calc "($(median "$work/$1-20000.runs" 2) - $(median "$work/$1-1.runs" 2)) / 19999"; }
+echo "ratios: 1 row new/floor wall $(calc "$(median "$work/new-1.runs" 1) / $(median "$work/floor-1.runs" 1)")," \
+  "per page new/floor CPU $(calc "$(per_page new) / $(per_page floor)")," \
+  "1,000 rows new/old wall $(calc "$(median "$work/new-1000.runs" 1) / $(median "$work/old-1000.runs" 1)")"
 
 echo "== the same pages, pixel for pixel at 150 dpi (1 row; rows 1-20 and 19,981-20,000 of 20,000)"
 python3 bench/compare_pdf_pages.py "$work/old-1.pdf" "$work/new-1.pdf"
@@ -100,5 +105,5 @@ for variant in old new; do
     --columns 1,2,3,4,5,6 --data-dir "$build/share/kelvane" > /dev/null
   spooled=$(find "$cups/spool" -maxdepth 1 -name 'd*-001' -printf '%T@ %s\n' | sort -n | tail -1 | cut -d' ' -f2)
   pdf=$(median "$work/$variant-1000.runs" 4)
-  echo "   $variant: $spooled bytes spooled, $(echo "scale=3; $spooled / $pdf" | bc) × its PDF of $pdf bytes"
+  echo "   $variant: $spooled bytes spooled, $(calc "$spooled / $pdf") × its PDF of $pdf bytes"
 done
