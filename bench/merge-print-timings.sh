@@ -64,7 +64,7 @@ for count in "${counts[@]}"; do
     for variant in old new floor; do
       value=$(median "$work/$variant-$count.runs" "$k")
       case $k in
-        3) value=$(calc "$value / 1024") ;;
+        3) value=$(awk "BEGIN { printf \"%.1f\", $value / 1024 }") ;;
       esac
       line+=$(printf ' %9s' "$value")
     done
@@ -73,13 +73,10 @@ for count in "${counts[@]}"; do
   echo "$line"
 done
 
+# CPU µs per page beyond the first.
+per_page() { calc "($(median "$work/$1-20000.runs" 2) - $(median "$work/$1-1.runs" 2)) * 1000000 / 19999"; }
 echo "per page beyond the first, from 1 to 20,000 rows (CPU, µs):"
-for variant in old new floor; do
-  first=$(median "$work/$variant-1.runs" 2)
-  last=$(median "$work/$variant-20000.runs" 2)
-  echo "   $variant: $(calc "($last - $first) * 1000000 / 19999")"
-done
-per_page() { calc "($(median "$work/$1-20000.runs" 2) - $(median "$work/$1-1.runs" 2)) / 19999"; }
+for variant in old new floor; do echo "   $variant: $(per_page "$variant")"; done
 echo "ratios: 1 row new/floor wall $(calc "$(median "$work/new-1.runs" 1) / $(median "$work/floor-1.runs" 1)")," \
   "per page new/floor CPU $(calc "$(per_page new) / $(per_page floor)")," \
   "1,000 rows new/old wall $(calc "$(median "$work/new-1000.runs" 1) / $(median "$work/old-1000.runs" 1)")"
