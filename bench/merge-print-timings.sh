@@ -99,7 +99,7 @@ cupsdisable bench
 for variant in old new; do
   build=${!variant}
   "$build/app/kelvane-batch" print "$work/sheet.dat" --printer bench --csv "$work/rows1000.csv" \
-    --columns 1,2,3,4,5,6 --data-dir "$build/share/kelvane" > /dev/null
+    --columns 1,2,3,4,5,6 --data-dir "$build/share/kelvane" > "$work/print-$variant.out"
   spooled=$(find "$cups/spool" -maxdepth 1 -name 'd*-001' -printf '%T@ %s\n' | sort -n | tail -1 | cut -d' ' -f2)
   pdf=$(median "$work/$variant-1000.runs" 4)
   echo "   $variant: $spooled bytes spooled, $(calc "$spooled / $pdf") × its PDF of $pdf bytes"
