@@ -1,4 +1,6 @@
-// Merge printing into a PDF: the whole job for 1,000 to 20,000 CSV rows on the factory sheet.
+// Merge printing into a PDF: the whole job for 1 to 20,000 CSV rows on the factory sheet, bare or over
+// a photographic background.
+#include "model/PngCodec.h"
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
@@ -17,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <string>
+
 namespace {
 
 // Six short Japanese fields a row, as a list of gift recipients has them.
@@ -33,6 +38,26 @@ std::string CsvRows(int count) {
   return QStringToSjis(text).Bytes;
 }
 
+// A 1754 × 1240 background of fine noise over a gradient, as a scanned paper gives: its PNG packs
+// to about 2.5 MB and hardly further.
+std::string NoisyBackground() {
+  RasterImage image;
+  image.Width = 1754;
+  image.Height = 1240;
+  std::mt19937 random(1);
+  image.Pixels.reserve(static_cast<std::size_t>(image.Width) * image.Height * 4);
+  for (int y = 0; y < image.Height; ++y)
+    for (int x = 0; x < image.Width; ++x) {
+      for (int channel = 0; channel < 3; ++channel)
+        image.Pixels.push_back(static_cast<std::uint8_t>(190 + y * 50 / image.Height + random() % 7));
+      image.Pixels.push_back(255);
+    }
+  std::string png;
+  EncodePng(image, png);
+  return png;
+}
+
+// Rows of the factory sheet; with a second argument of 1, on A4 landscape over the noisy background.
 void printRows(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
   TThNoshiManager document;
@@ -42,6 +67,14 @@ void printRows(benchmark::State& state) {
     return;
   }
   EnsureAllFrameKinds(document);
+  if (state.range(1) == 1) {
+    document.PaperConfig.PaperWidth = 297;
+    document.PaperConfig.PaperHeight = 210;
+    if (!document.Picture.Assign(PictureKind::Png, NoisyBackground())) {
+      state.SkipWithError("the background cannot be made");
+      return;
+    }
+  }
   document.CsvManager.Lines.SetTextStr(CsvRows(rows));
   document.CsvManager.SetColumnTitle(0);
   document.CsvManager.SetColumnTitleLeft(1);
@@ -68,6 +101,11 @@ void printRows(benchmark::State& state) {
   state.counters["bytesPerPage"] = size / rows;
   state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(printRows)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(printRows)
+    ->ArgsProduct({{1000, 5000, 20000}, {0}})
+    ->ArgsProduct({{1, 1000, 20000}, {1}})
+    ->ArgNames({"rows", "background"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -85,8 +85,9 @@ void MetafileWalker::replayCommand(const MetafileCommand& command, const QTransf
     replay(*picture, frameOnto(picture->Width(), picture->Height(), rect) * sheetToTarget, depth + 1, sink);
   } else if (const auto* picture = std::get_if<StretchPictureCommand>(&command)) {
     const QRectF rect = toRectF(picture->Rect);
-    if (!picture->Image || picture->Image->Width <= 0 || picture->Image->Height <= 0 || rect.isEmpty()) return;
-    sink.drawPicture(picture->Image, rect, sheetToTarget);
+    const bool pixels = picture->Image && picture->Image->Width > 0 && picture->Image->Height > 0;
+    if ((!pixels && !picture->Picture) || rect.isEmpty()) return;
+    sink.drawPicture(*picture, rect, sheetToTarget);
   }
 }
 

@@ -21,7 +21,8 @@ bool OutputFileDevice::openFile(const QString& path) {
 bool OutputFileDevice::flushBuffer() {
   if (m_buffer.isEmpty()) return true;
   const bool written = m_file.Write(std::string_view(m_buffer.constData(), static_cast<std::size_t>(m_buffer.size())));
-  m_buffer.clear();
+  // Emptied, not freed: the next writes fill the same room.
+  m_buffer.resize(0);
   if (!written) setErrorString(QString::fromStdString(m_file.Error()));
   return written;
 }
