@@ -38,9 +38,9 @@ bool TryConvert(std::string_view sjis, Width width, std::string& converted) {
   icu::UnicodeString text(source.data(), static_cast<int32_t>(source.size()));
   WidthTransliterator(width).transliterate(text);
   if (width == Width::Full) UseSpacingSoundMarks(text);
-  SjisEncoding encoding = Utf16ToSjis(std::u16string_view(text.getBuffer(), text.length()));
-  if (!encoding.Ok) return false;
-  converted = std::move(encoding.Bytes);
+  const Cp932Encoding encoding = Utf16ToSjis(std::u16string_view(text.getBuffer(), text.length()));
+  if (!encoding) return false;
+  converted = encoding.text()->bytes();
   return true;
 }
 
@@ -67,6 +67,6 @@ std::string Convert(std::string_view sjis, Width width) {
 
 }  // namespace
 
-std::string ToFullWidth(std::string_view sjis) { return Convert(sjis, Width::Full); }
+Cp932Text ToFullWidth(const Cp932Text& sjis) { return Cp932Text(Convert(sjis.view(), Width::Full)); }
 
-std::string ToHalfWidth(std::string_view sjis) { return Convert(sjis, Width::Half); }
+Cp932Text ToHalfWidth(const Cp932Text& sjis) { return Cp932Text(Convert(sjis.view(), Width::Half)); }

@@ -22,7 +22,7 @@ bool SameFields(const TThBasicConfig& a, const TThBasicConfig& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = Scratch().write("basic.dat", data, size);
+  const LocalPath input = Scratch().write("basic.dat", data, size);
 
   TThBasicConfig config("/home/fuzz/");
   if (!config.LoadFromFile(input)) {
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint32_t next = config.NextFontColor(config.FontColorSad);
   Check(next == config.FontColorHappy || next == config.FontColorSad || next == config.FontColorEtc);
 
-  const std::string output = Scratch().path("saved.dat");
+  const LocalPath output = Scratch().path("saved.dat");
   Check(config.SaveToFile(output));
   const std::string first = Contents(output);
   TThBasicConfig reread("/elsewhere/");

@@ -66,13 +66,14 @@ void CheckFields(const TThStringList& lines) {
     const std::vector<std::string> expected = ReferenceFields(lines.Strings(i));
     const int count = lines.FieldCount(i);
     Check(count == static_cast<int>(expected.size()));
-    const std::vector<std::string> all = lines.Fields(i);
+    const std::vector<Cp932Text> all = lines.Fields(i);
     Check(all.size() == expected.size());
     for (int column = 0; column < count; ++column)
       Check(all[static_cast<std::size_t>(column)] == lines.Field(i, column));
     for (const int column : {-1, 0, 1, 2, 5, count - 1, count, count + 1}) {
-      const std::string field = lines.Field(i, column);
-      Check(column >= 0 && column < count ? field == expected[static_cast<std::size_t>(column)] : field.empty());
+      const Cp932Text field = lines.Field(i, column);
+      Check(column >= 0 && column < count ? field.bytes() == expected[static_cast<std::size_t>(column)]
+                                          : field.empty());
     }
   }
 }
@@ -108,8 +109,8 @@ bool IcuUtf8ToUtf16(std::string_view text, std::u16string& utf16) {
 }
 
 void CheckFileText(std::string_view bytes) {
-  std::string sjis;
-  std::string error;
+  Cp932Text sjis;
+  Utf8Text error;
   const bool converted = CsvFileTextToSjis(bytes, sjis, error);
   std::string_view text = bytes.substr(0, bytes.find('\0'));
   const bool marked = text.starts_with("\xEF\xBB\xBF");
@@ -117,17 +118,17 @@ void CheckFileText(std::string_view bytes) {
   const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   std::u16string utf16;
   if (!marked && (ascii || !IcuUtf8ToUtf16(text, utf16))) {
-    Check(converted && sjis == text);
+    Check(converted && sjis.view() == text);
   } else if (marked && !IcuUtf8ToUtf16(text, utf16)) {
     Check(!converted && !error.empty());
   } else {
-    const SjisEncoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
-    Check(converted == encoding.Ok);
-    Check(converted ? sjis == encoding.Bytes : !error.empty());
+    const Cp932Encoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
+    Check(converted == static_cast<bool>(encoding));
+    Check(converted ? sjis == *encoding.text() : !error.empty());
   }
   if (converted) {
     TThStringList lines;
-    lines.SetTextStr(sjis);
+    lines.SetTextStr(sjis.view());
     CheckFields(lines);
   }
 }

@@ -102,34 +102,34 @@ bool IsAscii(std::string_view text) {
 
 }  // namespace
 
-bool CsvFileTextToSjis(std::string_view fileBytes, std::string& sjis, std::string& error) {
+bool CsvFileTextToSjis(std::string_view fileBytes, Cp932Text& sjis, Utf8Text& error) {
   std::string_view text = fileBytes.substr(0, fileBytes.find('\0'));
   const bool marked = text.starts_with(Utf8ByteOrderMark);
   if (marked) text.remove_prefix(Utf8ByteOrderMark.size());
 
   // ASCII reads alike in both encodings.
   if (!marked && IsAscii(text)) {
-    sjis.assign(text);
+    sjis = Cp932Text(text);
     return true;
   }
   std::u16string utf16;
   std::size_t badOffset = 0;
   if (!DecodeUtf8(text, utf16, badOffset)) {
     if (marked) {
-      error = std::to_string(LineNumberAt(text, badOffset)) + "行目にUTF-8として読めないバイトがあります";
+      error = Utf8Text(std::to_string(LineNumberAt(text, badOffset)) + "行目にUTF-8として読めないバイトがあります");
       return false;
     }
-    sjis.assign(text);
+    sjis = Cp932Text(text);
     return true;
   }
-  SjisEncoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
-  if (encoding.Ok) {
-    sjis = std::move(encoding.Bytes);
+  Cp932Encoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
+  if (Cp932Text* converted = encoding.text()) {
+    sjis = std::move(*converted);
     return true;
   }
   char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(encoding.FailedChar));
-  error = std::to_string(LineNumberAt(std::u16string_view(utf16), encoding.FailedOffset)) + "行目の「" +
-          EncodeUtf8(encoding.FailedChar) + "」（" + code + "）はこのプログラムで扱えない文字です";
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(encoding.failedCharacter()));
+  error = Utf8Text(std::to_string(LineNumberAt(std::u16string_view(utf16), encoding.failedOffset())) + "行目の「" +
+                   EncodeUtf8(encoding.failedCharacter()) + "」（" + code + "）はこのプログラムで扱えない文字です");
   return false;
 }

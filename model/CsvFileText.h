@@ -1,7 +1,9 @@
 // Recognising the encoding of a CSV file and bringing its text to code page 932.
 #pragma once
 
-#include <string>
+#include "common/Cp932Text.h"
+#include "common/Utf8Text.h"
+
 #include <string_view>
 
 // The text of a CSV file, up to its first zero byte, as code page 932:
@@ -12,7 +14,7 @@
 //   kana, punctuation or common kanji is never well-formed UTF-8;
 // - anything else stays as it is: Shift-JIS, ASCII, or bytes no encoding explains, read as
 //   Shift-JIS as they always were.
-// Fails, with a reason in UTF-8 naming the line (from 1, as an editor counts them) and the
+// Fails, with a reason naming the line (from 1, as an editor counts them) and the
 // character, when UTF-8 text holds a character code page 932 cannot hold, or when the text after
 // a byte-order mark is not UTF-8. Such text is never loaded half or with anything replaced.
-[[nodiscard]] bool CsvFileTextToSjis(std::string_view fileBytes, std::string& sjis, std::string& error);
+[[nodiscard]] bool CsvFileTextToSjis(std::string_view fileBytes, Cp932Text& sjis, Utf8Text& error);

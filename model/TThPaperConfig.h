@@ -1,7 +1,7 @@
 // The sheet the frames are laid on.
 #pragma once
 
-#include <string>
+#include "common/Cp932Text.h"
 
 class StreamReader;
 class StreamWriter;
@@ -12,7 +12,7 @@ class TThPaperConfig {
   bool LoadFromStream(StreamReader& stream);
   bool SaveToStream(StreamWriter& stream) const;
 
-  std::string PaperName;   // shown to the user, e.g. "A4"
+  Cp932Text PaperName;     // shown to the user, e.g. "A4"
   double PaperWidth = 0;   // mm
   double PaperHeight = 0;  // mm
 };
