@@ -11,6 +11,7 @@
 #include "ui/QtColorDialogs.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/QtMessageBoxes.h"
+#include "ui/NoshiSession.h"
 #include "ui/QtPrinterService.h"
 #include "ui/TFormMain.h"
 
@@ -50,7 +51,9 @@ int main(int argc, char* argv[]) {
   QtFileDialogs files;
   QtColorDialogs colors;
   QtPrinterService printers;
-  TFormMain window(dataFolder, MyDocumentsFolder(), messages, files, colors, printers);
+  // The session outlives the window and its dialogs, which work on it.
+  NoshiSession session(dataFolder, MyDocumentsFolder(), messages);
+  TFormMain window(session, messages, files, colors, printers);
   window.createDialogs();
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.OpenStartupDocument(arguments.at(1));

@@ -2,7 +2,9 @@
 
 #include "model/DataFolder.h"
 #include "model/TThNoshiManager.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QCoreApplication>
@@ -13,10 +15,11 @@
 
 BenchWindow::BenchWindow() {
   const QString data = m_root.filePath(QStringLiteral("data")) + u'/';
-  std::string error;
-  if (!DataFolder(LocalPath(data)).InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
-    qFatal("factory files: %s", error.c_str());
-  m_window = std::make_unique<TFormMain>(data, m_root.path() + u'/', m_messages, m_files, m_colors, m_printers);
+  Utf8Text error;
+  if (!DataFolder(QStringToLocalPath(data)).InstallFactoryFiles(QStringToLocalPath(FactoryDataFolder()), error))
+    qFatal("factory files: %s", error.bytes().c_str());
+  m_session = std::make_unique<NoshiSession>(data, m_root.path() + u'/', m_messages);
+  m_window = std::make_unique<TFormMain>(*m_session, m_messages, m_files, m_colors, m_printers);
   m_window->createDialogs();
   m_window->resize(1280, 860);
   m_window->show();
@@ -41,7 +44,7 @@ QString BenchWindow::writeCsv(int rows) const {
 }
 
 void BenchWindow::loadCsv(const QString& path) {
-  TThNoshiManager& document = m_window->Document();
+  TThNoshiManager& document = m_session->document();
   if (document.DrawMode != DrawMode::Csv) click("pngBtnChangeDrawModeToCsv");
   m_files.Choice = path;
   click("pngBtnLoadCsvFile");

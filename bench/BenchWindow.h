@@ -12,6 +12,7 @@
 #include <memory>
 
 class QWidget;
+class NoshiSession;
 class TFormMain;
 
 class BenchWindow {
@@ -35,5 +36,6 @@ class BenchWindow {
   ChosenFileDialogs m_files;
   QtColorDialogs m_colors;
   QtPrinterService m_printers;
+  std::unique_ptr<NoshiSession> m_session;
   std::unique_ptr<TFormMain> m_window;
 };

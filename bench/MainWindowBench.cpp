@@ -6,6 +6,7 @@
 
 #include "common/UnitConversion.h"
 #include "model/TThNoshiManager.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace {
 
 // The centre of the title frame in the preview's pixels.
 QPoint TitleCentre(BenchWindow& bench) {
-  const TThNoshiManager& document = bench.window().Document();
+  const TThNoshiManager& document = bench.window().session().document();
   const TThStringFrame& title = *document.StringFrames.FindByKind(FrameKind::Title);
   const QWidget& preview = bench.control("ImgPreview");
   const PreviewFitResult fit = document.PreviewFit(preview.width(), preview.height());
@@ -131,8 +132,8 @@ void loadCsvAndShowLastRow(benchmark::State& state) {
     bench.click("pngBtnLastLine");
     QCoreApplication::processEvents();
   }
-  state.counters["rows"] = static_cast<double>(bench.window().Document().CsvManager.Count());
-  state.counters["shown"] = static_cast<double>(bench.window().Document().CsvManager.CurrentLine + 1);
+  state.counters["rows"] = static_cast<double>(bench.window().session().document().CsvManager.Count());
+  state.counters["shown"] = static_cast<double>(bench.window().session().document().CsvManager.CurrentLine + 1);
 }
 BENCHMARK(loadCsvAndShowLastRow)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include "model/TThNoshiManager.h"
 #include "ui/ImageButton.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormPrint.h"
 
@@ -24,9 +25,9 @@ class Session {
   TFormPrint& dialog() { return m_bench.window().formPrint(); }
   void execute() {
     TFormMain& window = m_bench.window();
-    dialog().Execute(window.Document(), window.PrintConfig(), window.BasicConfig());
+    dialog().Execute(window.session().document(), window.session().printConfig(), window.session().basicConfig());
   }
-  int currentLine() { return m_bench.window().Document().CsvManager.CurrentLine; }
+  int currentLine() { return m_bench.window().session().document().CsvManager.CurrentLine; }
 
  private:
   BenchWindow m_bench;

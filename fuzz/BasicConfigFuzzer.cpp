@@ -24,7 +24,7 @@ bool SameFields(const TThBasicConfig& a, const TThBasicConfig& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const LocalPath input = Scratch().write("basic.dat", data, size);
 
-  TThBasicConfig config("/home/fuzz/");
+  TThBasicConfig config(Cp932Text("/home/fuzz/"));
   if (!config.LoadFromFile(input)) {
     Check(!config.LastError().empty());
     return 0;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LocalPath output = Scratch().path("saved.dat");
   Check(config.SaveToFile(output));
   const std::string first = Contents(output);
-  TThBasicConfig reread("/elsewhere/");
+  TThBasicConfig reread(Cp932Text("/elsewhere/"));
   reread.UseConvertHan2Zen = !config.UseConvertHan2Zen;
   Check(reread.LoadFromFile(output) && SameFields(reread, config));
   Check(reread.SaveToFile(output) && Contents(output) == first);

@@ -63,8 +63,8 @@ bool ReadWholeFile(const LocalPath& path, std::string& data, Utf8Text& error, st
     return false;
   }
   if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-    error = Utf8Text("ファイルが大きすぎます（" + MegaBytes(static_cast<std::uint64_t>(status.st_size)) + "、この種類は " +
-                     MegaBytes(maxBytes) + " まで）");
+    error = Utf8Text("ファイルが大きすぎます（" + MegaBytes(static_cast<std::uint64_t>(status.st_size)) +
+                     "、この種類は " + MegaBytes(maxBytes) + " まで）");
     return false;
   }
   try {

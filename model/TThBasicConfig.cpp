@@ -54,7 +54,8 @@ Cp932Text TThBasicConfig::DefaultSaveDir() const {
   // program happens to start.
   if (m_documentsFolder.empty()) return {};
   // Code page 932 keeps "/" and ASCII as single bytes of their own, so they are appended as they are.
-  const Cp932Text folder = m_documentsFolder.view().ends_with('/') ? m_documentsFolder : m_documentsFolder + Cp932Text("/");
+  const Cp932Text folder =
+      m_documentsFolder.view().ends_with('/') ? m_documentsFolder : m_documentsFolder + Cp932Text("/");
   return folder + Cp932Text("Kelvane/");
 }
 

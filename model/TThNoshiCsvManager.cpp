@@ -81,6 +81,12 @@ bool TThNoshiCsvManager::LoadCsvFile(const LocalPath& path) {
   }
 }
 
+void TThNoshiCsvManager::RestoreColumns(const std::array<std::int32_t, 6>& columns, std::int32_t currentLine) {
+  m_columns = columns;
+  RebuildRows();
+  CurrentLine = currentLine;
+}
+
 void TThNoshiCsvManager::RebuildRows() {
   Clear();
   m_recordRows = Lines.Count();

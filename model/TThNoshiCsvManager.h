@@ -49,10 +49,13 @@ class TThNoshiCsvManager {
   void SetColumnName(std::int32_t column) { SetColumn(3, column); }
   void SetColumnNameLeft(std::int32_t column) { SetColumn(4, column); }
   void SetColumnNameRight(std::int32_t column) { SetColumn(5, column); }
+  // All six choices in frame order, and putting them back with the row that was current.
+  const std::array<std::int32_t, 6>& Columns() const { return m_columns; }
+  void RestoreColumns(const std::array<std::int32_t, 6>& columns, std::int32_t currentLine);
 
-  // Replaces the lines by the records of the file at path, rebuilds the
-  // rows and goes to the first; the column choices stay. The file is Shift-JIS, or UTF-8 brought
-  // to Shift-JIS. On any failure the table is unchanged and LastError says why.
+  // Replaces the lines by the records of the file at path, rebuilds the rows and goes to the first;
+  // the column choices stay. The file is Shift-JIS, or UTF-8 brought to Shift-JIS. On any failure
+  // the table is unchanged and LastError says why.
   [[nodiscard]] bool LoadCsvFile(const LocalPath& path);
   // Why the last LoadCsvFile failed, for the window to show.
   const Utf8Text& LastError() const { return m_lastError; }

@@ -13,6 +13,7 @@ class TThNoshiLayout {
   // The five fields as signed 32-bit values, 20 bytes.
   bool LoadFromStream(StreamReader& stream);
   bool SaveToStream(StreamWriter& stream) const;
+  bool operator==(const TThNoshiLayout&) const = default;
 
   std::int32_t HorizontalSpacePercentage;  // gap beside a centre frame, percent of sheet width
   std::int32_t CenterMarginPercentage;     // margin at the section boundary, percent of sheet height

@@ -18,6 +18,8 @@ class TThPicture {
   const std::string& Encoded() const { return m_encoded; }
   int Width() const { return m_width; }    // pixels; 0 for a metafile
   int Height() const { return m_height; }  // pixels; 0 for a metafile
+  // Same kind and same stored bytes; the decoded copy does not count.
+  bool operator==(const TThPicture& other) const { return m_kind == other.m_kind && m_encoded == other.m_encoded; }
 
   void Clear();
   // Takes a stored file image of kind. A raster image must have a readable header of its kind and

@@ -30,6 +30,7 @@ class TThStringFrame {
   // The frame record: 48 bytes of fixed-width fields plus the three strings.
   bool LoadFromStream(StreamReader& stream);
   bool SaveToStream(StreamWriter& stream) const;
+  bool operator==(const TThStringFrame&) const = default;
 
   Cp932Text MergeString;
   std::uint8_t FrameKind;

@@ -63,3 +63,19 @@ bool TThStringFrameList::SaveToStream(StreamWriter& stream) const {
   for (const auto& frame : m_frames) frame->SaveToStream(stream);
   return !stream.Failed();
 }
+
+void TThStringFrameList::SetFontNameAll(const Cp932Text& fontName) {
+  for (const auto& frame : m_frames) frame->FontName = fontName;
+}
+
+void TThStringFrameList::SetLineSpaceAll(std::int32_t lineSpace) {
+  for (const auto& frame : m_frames) frame->LineSpace = lineSpace;
+}
+
+void TThStringFrameList::SetFontBoldAll(bool bold) {
+  for (const auto& frame : m_frames) frame->FontBold = bold;
+}
+
+void TThStringFrameList::SetFontColorAll(std::uint32_t color) {
+  for (const auto& frame : m_frames) frame->FontColor = color;
+}

@@ -9,6 +9,7 @@ class TThNoshiCsv;
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Insertion order is the order of drawing, of the document file and of FindByKind's search.
@@ -22,6 +23,11 @@ class TThStringFrameList {
   void Clear();
   TThStringFrame* FindByKind(std::uint8_t kind) const;
   void SetPositionFixedAll(bool value);
+  // Each sets one field on every frame: the apply-to-all choices of the settings and the edit dialog.
+  void SetFontNameAll(const Cp932Text& fontName);
+  void SetLineSpaceAll(std::int32_t lineSpace);
+  void SetFontBoldAll(bool bold);
+  void SetFontColorAll(std::uint32_t color);
   // Puts a CSV row into the frames Title to NameRight; when saved is given their texts go into it
   // first. The Post frame is never touched.
   void ApplyCsvRow(const TThNoshiCsv& row, TThNoshiCsv* saved);

@@ -1,5 +1,4 @@
 // An ordered list of code page 932 texts that cuts CSV text into records and records into fields.
-// Records are taken and given as views of their bytes; a field is document text of its own.
 #pragma once
 
 #include "common/Cp932Text.h"
@@ -8,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// Each text is one CSV record, quotes and all; fields are split from it afresh on every request.
+// Each text is one CSV record, quotes and all, taken and given as a view of its code page 932 bytes;
+// fields are split from it afresh on every request, each a text of its own.
 // The records lie end to end in one buffer, so that a list of millions of short records costs
 // little more than its text.
 class TThStringList {

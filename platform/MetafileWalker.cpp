@@ -2,6 +2,7 @@
 #include "platform/MetafileWalker.h"
 
 #include "common/ShiftJis.h"
+#include "platform/BgrColor.h"
 #include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int MaxNesting = 8;  // a picture that holds itself stops here
-
-QColor bgrColor(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 // Right and bottom of a sheet rectangle are exclusive, so its size is their difference.
 QRectF toRectF(const SheetRect& rect) {
@@ -72,7 +71,7 @@ void MetafileWalker::replay(const Metafile& metafile, const QTransform& sheetToT
 void MetafileWalker::replayCommand(const MetafileCommand& command, const QTransform& sheetToTarget, int depth,
                                    MetafileSink& sink) {
   if (const auto* fill = std::get_if<FillRectCommand>(&command)) {
-    sink.fillRect(toRectF(fill->Rect), sheetToTarget, bgrColor(fill->Color));
+    sink.fillRect(toRectF(fill->Rect), sheetToTarget, QColorFromBgr(fill->Color));
   } else if (const auto* character = std::get_if<VerticalCharCommand>(&command)) {
     verticalChar(*character, sheetToTarget, sink);
   } else if (const auto* text = std::get_if<HorizontalTextCommand>(&command)) {
@@ -106,7 +105,7 @@ void MetafileWalker::verticalChar(const VerticalCharCommand& command, const QTra
   run.Vertical = true;
   run.Turned = glyph.Turned;
   run.SyntheticBold = glyph.SyntheticBold;
-  run.Color = bgrColor(command.Font.Color);
+  run.Color = QColorFromBgr(command.Font.Color);
   run.SheetToTarget = sheetToTarget;
   sink.drawGlyphs(run);
 }
@@ -120,7 +119,7 @@ void MetafileWalker::horizontalText(const HorizontalTextCommand& command, const 
   // One baseline for the line, where the resolved face's ascent ends when ascent and descent span the em.
   run.Origin = QPointF(command.X, command.Y + choice.Primary->ascentShare() * em);
   run.Em = em;
-  run.Color = bgrColor(command.Font.Color);
+  run.Color = QColorFromBgr(command.Font.Color);
   run.SheetToTarget = sheetToTarget;
   auto flush = [&] {
     if (run.Face == nullptr) return;

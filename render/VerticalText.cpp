@@ -140,7 +140,8 @@ bool HasMergeMark(const TThStringFrame& frame) {
 
 std::int64_t FrameWidth(const TThStringFrame& frame, TextMetrics& metrics) {
   const std::int64_t cw = ColumnWidth(metrics, CreateVerticalFont(frame));
-  const auto columns = static_cast<std::int64_t>(SplitLines(frame.Content.view()).size()) + (HasSmallLine(frame) ? 1 : 0);
+  const auto columns =
+      static_cast<std::int64_t>(SplitLines(frame.Content.view()).size()) + (HasSmallLine(frame) ? 1 : 0);
   const std::int64_t width = columns <= 1 ? cw : cw * columns + ColumnGap(frame, metrics) * (columns - 1);
   return width + 2 * FrameMargin;
 }

@@ -1,6 +1,8 @@
 // A square of one ink colour that the user clicks to change it.
 #include "ui/ColorSwatch.h"
 
+#include "platform/BgrColor.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,9 +19,7 @@ void ColorSwatch::setColor(std::uint32_t color) {
 
 void ColorSwatch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor fill(static_cast<int>(m_color & 0xFF), static_cast<int>((m_color >> 8) & 0xFF),
-                    static_cast<int>((m_color >> 16) & 0xFF));
-  painter.fillRect(rect(), fill);
+  painter.fillRect(rect(), QColorFromBgr(m_color));
   painter.setPen(QColor(0x80, 0x80, 0x80));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

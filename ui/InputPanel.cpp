@@ -2,11 +2,11 @@
 #include "ui/InputPanel.h"
 
 #include "model/TThNoshiManager.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Cp932Input.h"
 #include "ui/ImageButton.h"
+#include "ui/StandardMessages.h"
 #include "ui/WindowFonts.h"
 
 #include <QComboBox>
@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -31,8 +34,8 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 }
 
 // The memo keeps CR LF line ends in the frame and shows plain line breaks.
-QString MemoText(const std::string& content) {
-  return SjisToQString(content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString MemoText(const Cp932Text& content) {
+  return Cp932ToQString(content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QString ContentText(QString memo) { return memo.replace(u'\n', QStringLiteral("\r\n")); }
@@ -83,10 +86,14 @@ QWidget* InputPanel::buildNormalPage() {
   m_names->setLineWrapMode(QPlainTextEdit::NoWrap);
   m_names->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_names->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Ctrl+Z belongs to the document's history; a box's own would fork it.
+  m_names->setUndoRedoEnabled(false);
   auto* toCsv = new ImageButton(QStringLiteral("pngBtnChangeDrawModeToCsv"), QStringLiteral("CSVモード"),
                                 ButtonIcon::CsvMode, ImageButton::Shape::Wide, background);
   toCsv->setToolTip(QStringLiteral("CSVファイルから差込印刷するモードに切り替えます"));
   connect(toCsv, &ImageButton::clicked, this, &InputPanel::pngBtnChangeDrawModeToCsvClick);
+  connect(m_title, &QLineEdit::textChanged, this, [this] { InputAreaChange(DocumentChange::TitleTyped); });
+  connect(m_names, &QPlainTextEdit::textChanged, this, [this] { InputAreaChange(DocumentChange::NamesTyped); });
   m_brush = makeBrushButton("pngBtnBrushFont", background);
 
   auto* layout = new QVBoxLayout(background);
@@ -117,7 +124,7 @@ QWidget* InputPanel::buildCsvPage() {
   auto* toNormal = new ImageButton(QStringLiteral("pngBtnChangeDrawModeToNomal"), QStringLiteral("通常モード"),
                                    ButtonIcon::NormalMode, ImageButton::Shape::Wide, page);
   toNormal->setToolTip(QStringLiteral("表書きとお名前を入力するモードに切り替えます"));
-  connect(toNormal, &ImageButton::clicked, this, &InputPanel::pngBtnChangeDrawModeToCsvClick);
+  connect(toNormal, &ImageButton::clicked, this, &InputPanel::pngBtnChangeDrawModeToNomalClick);
   m_brushCsv = makeBrushButton("pngBtnBrushFontCsv", page);
   setBrushFace({});
 
@@ -141,6 +148,7 @@ QComboBox* InputPanel::addColumnList(const char* objectName) {
   list->setEditable(false);
   list->setFont(FormFont(LabelPixels));
   list->setMinimumContentsLength(6);
+  connect(list, &QComboBox::currentIndexChanged, this, &InputPanel::ColumnChoiceChange);
   return list;
 }
 
@@ -186,17 +194,17 @@ QWidget* InputPanel::buildCsvControl() {
     const char* objectName;
     const char* label;
     ButtonIcon icon;
-    int tag;
-  } buttons[] = {{"pngBtnFirstLine", "最初の行へ", ButtonIcon::FirstLine, 3},
-                 {"pngBtnPrevLine", "", ButtonIcon::PrevLine, 1},
-                 {"pngBtnNextLine", "", ButtonIcon::NextLine, 2},
-                 {"pngBtnLastLine", "最後の行へ", ButtonIcon::LastLine, 4}};
+    LineStep step;
+  } buttons[] = {{"pngBtnFirstLine", "最初の行へ", ButtonIcon::FirstLine, LineStep::First},
+                 {"pngBtnPrevLine", "", ButtonIcon::PrevLine, LineStep::Previous},
+                 {"pngBtnNextLine", "", ButtonIcon::NextLine, LineStep::Next},
+                 {"pngBtnLastLine", "最後の行へ", ButtonIcon::LastLine, LineStep::Last}};
   std::vector<ImageButton*> made;
   for (const auto& spec : buttons) {
     auto* button = new ImageButton(QString::fromLatin1(spec.objectName), QString::fromUtf8(spec.label), spec.icon,
                                    ImageButton::Shape::Small, navigation);
-    const int tag = spec.tag;
-    connect(button, &ImageButton::clicked, this, [this, tag] { pngBtnLineChangeClick(tag); });
+    const LineStep step = spec.step;
+    connect(button, &ImageButton::clicked, this, [this, step] { pngBtnLineChangeClick(step); });
     made.push_back(button);
   }
   made[1]->setToolTip(QStringLiteral("前の行へ"));
@@ -255,35 +263,36 @@ void InputPanel::setBrushFace(const QString& face) {
 }
 
 void InputPanel::UpdateInputControls() {
-  SetChangeEvents(false);
-  if (m_document != nullptr) {
-    const TThStringFrame* title = m_document->StringFrames.FindByKind(FrameKind::Title);
-    const TThStringFrame* names = m_document->StringFrames.FindByKind(FrameKind::Name);
-    // Setting an unchanged text would move the caret back while the user types.
-    const QString titleText = title != nullptr ? SjisToQString(title->Content) : QString();
-    if (m_title->text() != titleText) m_title->setText(titleText);
-    const QString namesText = names != nullptr ? MemoText(names->Content) : QString();
-    if (m_names->toPlainText() != namesText) m_names->setPlainText(namesText);
+  if (m_document == nullptr) return;
+  const QSignalBlocker titleBlocker(m_title);
+  const QSignalBlocker namesBlocker(m_names);
+  std::vector<QSignalBlocker> listBlockers;
+  for (QComboBox* list : m_columnLists) listBlockers.emplace_back(list);
+  const TThStringFrame* title = m_document->StringFrames.FindByKind(FrameKind::Title);
+  const TThStringFrame* names = m_document->StringFrames.FindByKind(FrameKind::Name);
+  // Setting an unchanged text would move the caret back while the user types.
+  const QString titleText = title != nullptr ? Cp932ToQString(title->Content) : QString();
+  if (m_title->text() != titleText) m_title->setText(titleText);
+  const QString namesText = names != nullptr ? MemoText(names->Content) : QString();
+  if (m_names->toPlainText() != namesText) m_names->setPlainText(namesText);
 
-    m_csvControl->hide();
-    const TThNoshiCsvManager& csv = m_document->CsvManager;
-    if (m_document->DrawMode == DrawMode::Normal) {
-      m_pages->setCurrentWidget(m_normalPage);
-    } else if (m_document->DrawMode == DrawMode::Csv) {
-      m_pages->setCurrentWidget(m_csvPage);
-      const int columns = csv.MaxColumnCount();
-      const std::int32_t stored[ColumnListCount] = {csv.ColumnTitle(), csv.ColumnTitleLeft(), csv.ColumnTitleRight(),
-                                                    csv.ColumnName(),  csv.ColumnNameLeft(),  csv.ColumnNameRight()};
-      for (int list = 0; list < ColumnListCount; ++list) {
-        // A stored index beyond any item selects "未選択" in FillColumnCombo.
-        const int item = stored[list] >= 0 && stored[list] < columns ? stored[list] + 1 : 0;
-        FillColumnCombo(*m_columnLists[list], columns, item);
-      }
-      m_csvControl->setVisible(csv.Count() > 0);
-      m_lineLabel->setText(QStringLiteral("%1/%2").arg(csv.CurrentLine + 1).arg(csv.Count()));
+  m_csvControl->hide();
+  const TThNoshiCsvManager& csv = m_document->CsvManager;
+  if (m_document->DrawMode == DrawMode::Normal) {
+    m_pages->setCurrentWidget(m_normalPage);
+  } else if (m_document->DrawMode == DrawMode::Csv) {
+    m_pages->setCurrentWidget(m_csvPage);
+    const int columns = csv.MaxColumnCount();
+    const std::int32_t stored[ColumnListCount] = {csv.ColumnTitle(), csv.ColumnTitleLeft(), csv.ColumnTitleRight(),
+                                                  csv.ColumnName(),  csv.ColumnNameLeft(),  csv.ColumnNameRight()};
+    for (int list = 0; list < ColumnListCount; ++list) {
+      // A stored index beyond any item selects "未選択" in FillColumnCombo.
+      const int item = stored[list] >= 0 && stored[list] < columns ? stored[list] + 1 : 0;
+      FillColumnCombo(*m_columnLists[list], columns, item);
     }
+    m_csvControl->setVisible(csv.Count() > 0);
+    m_lineLabel->setText(QStringLiteral("%1/%2").arg(csv.CurrentLine + 1).arg(csv.Count()));
   }
-  SetChangeEvents(true);
 }
 
 void InputPanel::FillColumnCombo(QComboBox& list, int columnCount, int index) {
@@ -293,32 +302,23 @@ void InputPanel::FillColumnCombo(QComboBox& list, int columnCount, int index) {
   list.setCurrentIndex(index > 0 && index < list.count() ? index : 0);
 }
 
-void InputPanel::SetChangeEvents(bool attach) {
-  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
-  m_changeEvents.clear();
-  if (!attach) return;
-  m_changeEvents.push_back(connect(m_title, &QLineEdit::textChanged, this, &InputPanel::InputAreaChange));
-  m_changeEvents.push_back(connect(m_names, &QPlainTextEdit::textChanged, this, &InputPanel::InputAreaChange));
-  for (QComboBox* list : m_columnLists)
-    m_changeEvents.push_back(connect(list, &QComboBox::currentIndexChanged, this, &InputPanel::ColumnChoiceChange));
-}
-
 bool InputPanel::acceptsText(const QString& text) {
   if (AcceptsCp932(text, m_messages, window())) return true;
   UpdateInputControls();
   return false;
 }
 
-void InputPanel::InputAreaChange() {
+void InputPanel::InputAreaChange(DocumentChange change) {
   if (m_document == nullptr) return;
   const QString title = m_title->text();
   const QString names = ContentText(m_names->toPlainText());
   if (!acceptsText(title) || !acceptsText(names)) return;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Title))
-    frame->Content = QStringToSjis(title).Bytes;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Name))
-    frame->Content = QStringToSjis(names).Bytes;
-  emit documentEdited();
+  const Cp932Encoding titleText = QStringToCp932(title);
+  const Cp932Encoding namesText = QStringToCp932(names);
+  if (!titleText || !namesText) return;
+  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Title)) frame->Content = *titleText.text();
+  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Name)) frame->Content = *namesText.text();
+  emit documentEdited(change);
 }
 
 void InputPanel::ColumnChoiceChange() {
@@ -331,44 +331,46 @@ void InputPanel::ColumnChoiceChange() {
   csv.SetColumnName(m_columnLists[Name]->currentIndex() - 1);
   csv.SetColumnNameLeft(m_columnLists[NameLeft]->currentIndex() - 1);
   csv.SetColumnNameRight(m_columnLists[NameRight]->currentIndex() - 1);
-  emit documentEdited();
+  emit documentEdited(DocumentChange::CsvColumnsChosen);
 }
 
-void InputPanel::pngBtnChangeDrawModeToCsvClick() {
+void InputPanel::pngBtnChangeDrawModeToCsvClick() { switchDrawMode(DrawMode::Normal, DrawMode::Csv); }
+
+void InputPanel::pngBtnChangeDrawModeToNomalClick() { switchDrawMode(DrawMode::Csv, DrawMode::Normal); }
+
+void InputPanel::switchDrawMode(std::uint8_t from, std::uint8_t to) {
   if (m_document == nullptr) return;
-  if (m_document->DrawMode == DrawMode::Normal) {
-    m_document->DrawMode = DrawMode::Csv;
-  } else if (m_document->DrawMode == DrawMode::Csv) {
-    m_document->DrawMode = DrawMode::Normal;
-  } else {
-    m_messages.information(window(), ApplicationTitle(), QStringLiteral("正しくない描画モードが設定されました"));
+  if (m_document->DrawMode != from) {
+    Inform(m_messages, window(), QStringLiteral("正しくない描画モードが設定されました"));
     return;
   }
-  emit documentEdited();
+  m_document->DrawMode = to;
+  emit documentEdited(DocumentChange::ModeSwitched);
 }
 
 void InputPanel::pngBtnBrushFontClick() {
   if (m_document == nullptr || m_brushFace.isEmpty()) return;
-  const std::string face = QStringToSjis(m_brushFace).Bytes;
+  const Cp932Encoding face = QStringToCp932(m_brushFace);
+  if (!face) return;
   for (std::uint8_t kind : {FrameKind::Title, FrameKind::Name})
-    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = face;
-  emit documentEdited();
+    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = *face.text();
+  emit documentEdited(DocumentChange::BrushFaceChosen);
 }
 
-void InputPanel::pngBtnLineChangeClick(int tag) {
+void InputPanel::pngBtnLineChangeClick(LineStep step) {
   if (m_document == nullptr) return;
   TThNoshiCsvManager& csv = m_document->CsvManager;
-  switch (tag) {
-    case 1:
+  switch (step) {
+    case LineStep::Previous:
       csv.Prev();
       break;
-    case 2:
+    case LineStep::Next:
       csv.Next();
       break;
-    case 3:
+    case LineStep::First:
       csv.First();
       break;
-    case 4:
+    case LineStep::Last:
       csv.Last();
       break;
   }

@@ -1,11 +1,12 @@
 // The input panel on the left of the main window: the title and names, or the CSV columns and rows.
 #pragma once
 
-#include <QMetaObject>
+#include "ui/DocumentChange.h"
+
 #include <QWidget>
 
 #include <array>
-#include <vector>
+#include <cstdint>
 
 class ImageButton;
 class MessageBoxes;
@@ -29,7 +30,7 @@ class InputPanel : public QWidget {
   // The stored face name ("@衡山毛筆フォント") that the brush button gives the title and the names;
   // empty when no brush face is installed, which disables the button.
   void setBrushFace(const QString& face);
-  // Fills every control from the document, its change handlers detached meanwhile.
+  // Fills every control from the document, their signals blocked meanwhile.
   void UpdateInputControls();
   // Clears list and offers "未選択" and one item per column, "1列目" onwards; selects item index
   // when it is one of them, "未選択" otherwise.
@@ -42,14 +43,15 @@ class InputPanel : public QWidget {
   ImageButton& brushButton() const { return *m_brush; }
 
  signals:
-  // The document changed through the panel: it is modified and the sheet must be redrawn.
-  void documentEdited();
+  // The document changed through the panel: one step of its history, and the sheet must be redrawn.
+  void documentEdited(DocumentChange change);
   // Another CSV row became current: the sheet must be redrawn, nothing was modified.
   void lineChanged();
 
  private:
   // The column lists in the order the CSV table stores its choices.
   enum ColumnList { Title, TitleLeft, TitleRight, Name, NameLeft, NameRight, ColumnListCount };
+  enum class LineStep { Previous, Next, First, Last };
 
   QWidget* buildNormalPage();
   QWidget* buildCsvPage();
@@ -59,21 +61,22 @@ class InputPanel : public QWidget {
   // A 毛筆で書く button on parent; the normal and the CSV page each have one.
   ImageButton* makeBrushButton(const char* objectName, QWidget* parent);
 
-  void SetChangeEvents(bool attach);
-  // Copies the title and name boxes into the Title and Name frames.
-  void InputAreaChange();
+  // Copies the title and name boxes into the Title and Name frames; change tells which box was typed in.
+  void InputAreaChange(DocumentChange change);
   // Stores the six column choices in the CSV table.
   void ColumnChoiceChange();
   // Refuses a text that code page 932 cannot hold: tells the user and shows the stored text again.
   bool acceptsText(const QString& text);
   void pngBtnChangeDrawModeToCsvClick();
-  void pngBtnLineChangeClick(int tag);
+  void pngBtnChangeDrawModeToNomalClick();
+  // Switches from the mode from to the mode to; any other stored mode is refused with a message.
+  void switchDrawMode(std::uint8_t from, std::uint8_t to);
+  void pngBtnLineChangeClick(LineStep step);
   // Writes the title and the names in the brush face.
   void pngBtnBrushFontClick();
 
   MessageBoxes& m_messages;
   TThNoshiManager* m_document = nullptr;
-  std::vector<QMetaObject::Connection> m_changeEvents;
 
   QTabWidget* m_pages = nullptr;
   QWidget* m_normalPage = nullptr;

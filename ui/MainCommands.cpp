@@ -6,19 +6,19 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "model/TThTemplateList.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
 #include "ui/ImageButton.h"
 #include "ui/InputPanel.h"
 #include "ui/ManualLocation.h"
+#include "ui/NoshiSession.h"
+#include "ui/StandardMessages.h"
 #include "ui/TFormConfigBasic.h"
 #include "ui/TFormConfigLayout.h"
 #include "ui/TFormConfigTemplate.h"
-#include "ui/TFormMain.h"
 #include "ui/TFormPrint.h"
 #include "ui/TFormSelectTemplate.h"
 
@@ -49,11 +49,14 @@ constexpr DummyFrame DummyFrames[] = {
 
 }  // namespace
 
-MainCommands::MainCommands(TFormMain& mainWindow) : QObject(&mainWindow), m_mainWindow(mainWindow) { connectButtons(); }
+MainCommands::MainCommands(NoshiSession& session, const MainCommandTargets& targets, QObject* parent)
+    : QObject(parent), m_session(session), m_targets(targets) {
+  connectButtons();
+}
 
 void MainCommands::connectButtons() {
-  const CommandBar& bar = m_mainWindow.commandBar();
-  const InputPanel& panel = m_mainWindow.inputPanel();
+  const CommandBar& bar = m_targets.Bar;
+  const InputPanel& panel = m_targets.Panel;
   const std::pair<ImageButton*, void (MainCommands::*)()> buttons[] = {
       {&bar.pngBtnNew(), &MainCommands::pngBtnNewClick},
       {&bar.pngBtnOpen(), &MainCommands::pngBtnOpenClick},
@@ -79,10 +82,10 @@ void MainCommands::connectButtons() {
       {QKeySequence::HelpContents, &MainCommands::pngBtnManualClick},
   };
   for (const auto& [keys, command] : shortcuts)
-    connect(new QShortcut(keys, &m_mainWindow), &QShortcut::activated, this, command);
+    connect(new QShortcut(keys, &m_targets.Window), &QShortcut::activated, this, command);
 
   // Never shown: the maintenance commands that write the default files of the data folder.
-  auto* hidden = new QWidget(&m_mainWindow);
+  auto* hidden = new QWidget(&m_targets.Window);
   hidden->setObjectName(QStringLiteral("GBDelItem"));
   hidden->hide();
   auto* saveDebug = new QPushButton(QStringLiteral("現在のオブジェクト内容を保存"), hidden);
@@ -94,160 +97,131 @@ void MainCommands::connectButtons() {
 }
 
 bool MainCommands::unsavedDataQuestion() {
-  if (!m_mainWindow.Modified()) return true;
-  return m_mainWindow.messageBoxes().question(
-      &m_mainWindow, ApplicationTitle(),
-      QStringLiteral("編集中のデータは保存されていません。保存せず処理を続行しますか？"));
+  return !m_session.isModified() || ConfirmDropUnsaved(m_session.messages(), &m_targets.Window);
 }
 
 void MainCommands::pngBtnNewClick() {
   if (!unsavedDataQuestion()) return;
-  m_mainWindow.Document().StartNewSheet();
-  m_mainWindow.RefreshView(true);
+  m_session.document().StartNewSheet();
+  m_session.placeFramesAnew(DocumentChange::NewSheet);
 }
 
 void MainCommands::pngBtnOpenClick() {
   if (!unsavedDataQuestion()) return;
-  const QString chosen = m_mainWindow.fileDialogs().openFile(&m_mainWindow, m_mainWindow.OpenDialogNoshiFile());
+  const QString chosen = m_targets.Files.openFile(&m_targets.Window, m_session.OpenDialogNoshiFile());
   if (chosen.isEmpty()) return;
-  const std::string path = LocalPath(chosen);
-  TThNoshiManager& document = m_mainWindow.Document();
-  if (!document.LoadFromFile(path)) {
-    // The document on screen stays as it was, and so does its Modified mark.
-    m_mainWindow.reportUnreadable(path, document.LastError());
-    return;
-  }
-  m_mainWindow.clearSelection();
-  m_mainWindow.RefreshView(false);
-  m_mainWindow.setModified(false);
+  // On failure the document on screen stays as it was, and so does its history.
+  m_session.openDocument(QStringToLocalPath(chosen), &m_targets.Window);
 }
 
 void MainCommands::pngBtnSaveClick() {
-  const QString chosen = m_mainWindow.fileDialogs().saveFile(&m_mainWindow, m_mainWindow.SaveDialogNoshiFile());
+  const QString chosen = m_targets.Files.saveFile(&m_targets.Window, m_session.SaveDialogNoshiFile());
   if (chosen.isEmpty()) return;
-  const std::string path = LocalPath(chosen);
-  TThNoshiManager& document = m_mainWindow.Document();
-  if (!document.SaveToFile(path)) {
-    m_mainWindow.reportUnwritable(path, document.LastError());
-    return;
-  }
-  m_mainWindow.setModified(false);
-  m_mainWindow.messageBoxes().information(&m_mainWindow, ApplicationTitle(), QStringLiteral("保存しました"));
+  if (m_session.saveDocument(QStringToLocalPath(chosen), &m_targets.Window))
+    Inform(m_session.messages(), &m_targets.Window, QStringLiteral("保存しました"));
 }
 
 void MainCommands::pngBtnLoadCsvFileClick() {
-  const QString chosen = m_mainWindow.fileDialogs().openFile(&m_mainWindow, m_mainWindow.OpenDialogCsv());
+  const QString chosen = m_targets.Files.openFile(&m_targets.Window, m_session.OpenDialogCsv());
   if (chosen.isEmpty()) return;
-  const std::string path = LocalPath(chosen);
-  TThNoshiCsvManager& table = m_mainWindow.Document().CsvManager;
+  const LocalPath path = QStringToLocalPath(chosen);
+  TThNoshiCsvManager& table = m_session.document().CsvManager;
   if (!table.LoadCsvFile(path)) {
-    m_mainWindow.reportUnreadable(path, table.LastError());
+    ReportUnreadable(m_session.messages(), &m_targets.Window, path, table.LastError());
     return;
   }
-  m_mainWindow.setModified(true);
-  m_mainWindow.RefreshView(false);
+  m_session.documentChanged(DocumentChange::CsvLoaded);
 }
 
 void MainCommands::pngBtnClearCsvClick() {
-  if (!m_mainWindow.messageBoxes().question(&m_mainWindow, ApplicationTitle(),
-                                            QStringLiteral("現在読み込んでいる内容をクリアしますか？")))
-    return;
-  m_mainWindow.Document().CsvManager.Reset();
-  m_mainWindow.setModified(true);
-  m_mainWindow.RefreshView(false);
+  if (!Ask(m_session.messages(), &m_targets.Window, QStringLiteral("現在読み込んでいる内容をクリアしますか？"))) return;
+  m_session.document().CsvManager.Reset();
+  m_session.documentChanged(DocumentChange::CsvCleared);
 }
 
 void MainCommands::pngBtnSelectNoshiTemplateClick() {
-  if (m_mainWindow.formSelectTemplate().Execute(m_mainWindow.Templates(), m_mainWindow.BackGroundImages(),
-                                                m_mainWindow.Document()) != 1)
+  if (m_targets.SelectTemplate.Execute(m_session.templates(), m_session.backGroundImages(), m_session.document()) != 1)
     return;
-  m_mainWindow.setModified(true);
-  m_mainWindow.RefreshView(false);
+  m_session.documentChanged(DocumentChange::TemplateChosen);
 }
 
 void MainCommands::pngBtnChangeBGImageClick() {
-  TThNoshiManager& document = m_mainWindow.Document();
-  const TThBackGroundImage* next = m_mainWindow.BackGroundImages().NextOf(document.BackGroundImageNo);
+  TThNoshiManager& document = m_session.document();
+  const TThBackGroundImage* next = m_session.backGroundImages().NextOf(document.BackGroundImageNo);
   if (next == nullptr) return;
   document.SetBackground(*next);
-  m_mainWindow.RefreshView(false);
-  m_mainWindow.setModified(true);
+  m_session.documentChanged(DocumentChange::BackgroundChanged);
 }
 
 void MainCommands::pngBtnChangePenColorClick() {
-  const TThStringFrame* title = m_mainWindow.Document().StringFrames.FindByKind(FrameKind::Title);
+  TThStringFrameList& frames = m_session.document().StringFrames;
+  const TThStringFrame* title = frames.FindByKind(FrameKind::Title);
   if (title == nullptr) return;
-  m_mainWindow.ApplyFontColorToAll(m_mainWindow.BasicConfig().NextFontColor(title->FontColor));
-  m_mainWindow.RefreshView(false);
+  frames.SetFontColorAll(m_session.basicConfig().NextFontColor(title->FontColor));
+  m_session.documentChanged(DocumentChange::InkChanged);
 }
 
-void MainCommands::pngBtnAdjustStrFrameClick() {
-  m_mainWindow.RefreshView(true);
-  m_mainWindow.setModified(true);
-}
+void MainCommands::pngBtnAdjustStrFrameClick() { m_session.placeFramesAnew(DocumentChange::AutoAdjusted); }
 
-void MainCommands::pngBtnConfigLayoutClick() {
-  m_mainWindow.formConfigLayout().Execute(m_mainWindow.Document().Layout);
-}
+void MainCommands::pngBtnConfigLayoutClick() { m_targets.ConfigLayout.Execute(m_session.document().Layout); }
 
-void MainCommands::pngBtnConfigBasicClick() { m_mainWindow.formConfigBasic().Execute(m_mainWindow.BasicConfig()); }
+void MainCommands::pngBtnConfigBasicClick() { m_targets.ConfigBasic.Execute(m_session.basicConfig()); }
 
 void MainCommands::pngBtnConfigNoshiTemplateClick() {
   // The dialog writes the template list itself each time it closes.
-  m_mainWindow.formConfigTemplate().Execute(m_mainWindow.Templates(), m_mainWindow.BackGroundImages());
+  m_targets.ConfigTemplate.Execute(m_session.templates(), m_session.backGroundImages());
 }
 
 void MainCommands::pngBtnManualClick() {
   const QUrl manual = ManualLocation();
   if (manual.isEmpty() || !QDesktopServices::openUrl(manual))
-    m_mainWindow.messageBoxes().information(
-        &m_mainWindow, ApplicationTitle(),
-        QStringLiteral("操作方法を開けませんでした。\n%1")
-            .arg(manual.isEmpty() ? QStringLiteral("操作方法のファイルがありません") : manual.toLocalFile()));
+    Inform(m_session.messages(), &m_targets.Window,
+           QStringLiteral("操作方法を開けませんでした。\n%1")
+               .arg(manual.isEmpty() ? QStringLiteral("操作方法のファイルがありません") : manual.toLocalFile()));
 }
 
 void MainCommands::pngBtnPrintClick() {
-  TThNoshiManager& document = m_mainWindow.Document();
+  TThNoshiManager& document = m_session.document();
   if (document.DrawMode == DrawMode::Csv && document.CsvManager.Count() == 0) {
-    m_mainWindow.messageBoxes().information(&m_mainWindow, ApplicationTitle(), QStringLiteral("印刷対象がありません"));
+    Inform(m_session.messages(), &m_targets.Window, QStringLiteral("印刷対象がありません"));
     return;
   }
-  TThPrintConfig& printConfig = m_mainWindow.PrintConfig();
-  const std::string path = m_mainWindow.dataFolder().PrintConfigPath();
-  if (m_mainWindow.formPrint().Execute(document, printConfig, m_mainWindow.BasicConfig()) == 1 &&
-      m_mainWindow.mayReplace(path) && !printConfig.SaveToFile(path))
-    m_mainWindow.reportUnwritable(path, printConfig.LastError());
-  if (document.DrawMode == DrawMode::Csv) m_mainWindow.RefreshView(false);
+  TThPrintConfig& printConfig = m_session.printConfig();
+  const LocalPath path = m_session.dataFolder().PrintConfigPath();
+  if (m_targets.Print.Execute(document, printConfig, m_session.basicConfig()) == 1 &&
+      m_session.mayReplace(path, &m_targets.Window) && !printConfig.SaveToFile(path))
+    ReportUnwritable(m_session.messages(), &m_targets.Window, path, printConfig.LastError());
+  // The print dialog may have stepped to another row.
+  if (document.DrawMode == DrawMode::Csv) m_session.settingsChanged();
 }
 
 void MainCommands::saveDefaultFiles() {
-  const DataFolder& data = m_mainWindow.dataFolder();
-  if (!m_mainWindow.Document().SaveToFile(data.DefaultDocumentPath()))
-    m_mainWindow.reportUnwritable(data.DefaultDocumentPath(), m_mainWindow.Document().LastError());
-  if (!m_mainWindow.BasicConfig().SaveToFile(data.BasicConfigPath()))
-    m_mainWindow.reportUnwritable(data.BasicConfigPath(), m_mainWindow.BasicConfig().LastError());
-  if (!m_mainWindow.PrintConfig().SaveToFile(data.PrintConfigPath()))
-    m_mainWindow.reportUnwritable(data.PrintConfigPath(), m_mainWindow.PrintConfig().LastError());
+  const DataFolder& data = m_session.dataFolder();
+  QWidget* window = &m_targets.Window;
+  if (!m_session.document().SaveToFile(data.DefaultDocumentPath()))
+    ReportUnwritable(m_session.messages(), window, data.DefaultDocumentPath(), m_session.document().LastError());
+  if (!m_session.basicConfig().SaveToFile(data.BasicConfigPath()))
+    ReportUnwritable(m_session.messages(), window, data.BasicConfigPath(), m_session.basicConfig().LastError());
+  if (!m_session.printConfig().SaveToFile(data.PrintConfigPath()))
+    ReportUnwritable(m_session.messages(), window, data.PrintConfigPath(), m_session.printConfig().LastError());
 }
 
 void MainCommands::BtnSaveDebugFileClick() {
-  if (!m_mainWindow.messageBoxes().question(&m_mainWindow, ApplicationTitle(),
-                                            QStringLiteral("現在の内容を保存してよろしいか？")))
-    return;
+  if (!Ask(m_session.messages(), &m_targets.Window, QStringLiteral("現在の内容を保存してよろしいか？"))) return;
   saveDefaultFiles();
 }
 
 void MainCommands::BtnMakeDataClick() {
-  if (!m_mainWindow.messageBoxes().question(&m_mainWindow, ApplicationTitle(),
-                                            QStringLiteral("デフォルトのダミーデータで上書きしてよろしいか？")))
+  if (!Ask(m_session.messages(), &m_targets.Window, QStringLiteral("デフォルトのダミーデータで上書きしてよろしいか？")))
     return;
   auto document = std::make_unique<TThNoshiManager>();
-  document->PaperConfig.PaperName = "A4";
+  document->PaperConfig.PaperName = Cp932Text("A4");
   document->PaperConfig.PaperWidth = 297;
   document->PaperConfig.PaperHeight = 210;
   for (const DummyFrame& dummy : DummyFrames) {
     auto frame = std::make_unique<TThStringFrame>(dummy.Kind);
-    frame->Content = QStringToSjis(QString::fromUtf8(dummy.Content)).Bytes;
+    if (const Cp932Encoding content = QStringToCp932(QString::fromUtf8(dummy.Content)))
+      frame->Content = *content.text();
     frame->Left = dummy.Left;
     frame->Top = dummy.Top;
     frame->Width = 10;
@@ -256,7 +230,8 @@ void MainCommands::BtnMakeDataClick() {
     frame->FontColor = dummy.FontColor;
     document->StringFrames.Add(std::move(frame));
   }
-  if (const TThBackGroundImage* first = m_mainWindow.BackGroundImages().Items(0)) document->SetBackground(*first);
-  m_mainWindow.replaceDocument(std::move(document));
+  if (const TThBackGroundImage* first = m_session.backGroundImages().Items(0)) document->SetBackground(*first);
+  m_session.replaceDocument(std::move(document));
   saveDefaultFiles();
+  m_session.settingsChanged();
 }

@@ -3,15 +3,38 @@
 
 #include <QObject>
 
-class TFormMain;
+class CommandBar;
+class FileDialogs;
+class InputPanel;
+class NoshiSession;
+class QWidget;
+class TFormConfigBasic;
+class TFormConfigLayout;
+class TFormConfigTemplate;
+class TFormPrint;
+class TFormSelectTemplate;
 
-// Each command works on the main window's document, settings and dialogs and ends with the view
-// redrawn. A file that cannot be read or written is named to the user and changes nothing.
+// What the commands work with besides the session: the window they belong to, its buttons, and the
+// dialogs they open.
+struct MainCommandTargets {
+  QWidget& Window;
+  CommandBar& Bar;
+  InputPanel& Panel;
+  FileDialogs& Files;
+  TFormSelectTemplate& SelectTemplate;
+  TFormConfigLayout& ConfigLayout;
+  TFormConfigBasic& ConfigBasic;
+  TFormConfigTemplate& ConfigTemplate;
+  TFormPrint& Print;
+};
+
+// Each command works on the session and ends with one step of the document's history, which
+// redraws the window. A file that cannot be read or written is named to the user and changes nothing.
 class MainCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit MainCommands(TFormMain& mainWindow);
+  MainCommands(NoshiSession& session, const MainCommandTargets& targets, QObject* parent);
 
   void pngBtnNewClick();
   void pngBtnOpenClick();
@@ -37,5 +60,6 @@ class MainCommands : public QObject {
   void saveDefaultFiles();
   void connectButtons();
 
-  TFormMain& m_mainWindow;
+  NoshiSession& m_session;
+  MainCommandTargets m_targets;
 };

@@ -158,7 +158,7 @@ void PreviewPanel::CommitDrag() {
   m_selectedFrame->Left = millimetres(corner.x());
   m_selectedFrame->Top = millimetres(corner.y());
   m_selectedFrame->PositionFixed = true;
-  emit frameMoved();
+  emit frameMoved(DocumentChange::FrameMoved);
 }
 
 bool PreviewPanel::NudgeSelectedFrame(int key) {
@@ -180,6 +180,6 @@ bool PreviewPanel::NudgeSelectedFrame(int key) {
       return false;
   }
   m_selectedFrame->PositionFixed = true;
-  emit frameMoved();
+  emit frameMoved(DocumentChange::FrameNudged);
   return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/BackgroundInkCache.h"
+#include "ui/DocumentChange.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -39,8 +40,8 @@ class PreviewPanel : public QWidget {
  signals:
   // A left click on a frame, after it was selected.
   void editRequested(TThStringFrame* frame);
-  // A frame was dragged or nudged to a new place.
-  void frameMoved();
+  // A frame was dragged (FrameMoved) or nudged (FrameNudged) to a new place.
+  void frameMoved(DocumentChange change);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

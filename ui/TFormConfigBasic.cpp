@@ -2,16 +2,19 @@
 #include "ui/TFormConfigBasic.h"
 
 #include "model/TThBasicConfig.h"
+#include "model/TThNoshiManager.h"
 #include "model/TThStringFrame.h"
-#include "platform/ApplicationTitle.h"
+#include "platform/BgrColor.h"
 #include "platform/ColorDialogs.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ComboHelpers.h"
 #include "ui/ImageButton.h"
 #include "ui/LineSpaceList.h"
-#include "ui/TFormMain.h"
+#include "ui/NoshiSession.h"
+#include "ui/StandardMessages.h"
 #include "ui/VerticalFontNames.h"
 #include "ui/WindowFonts.h"
 
@@ -24,13 +27,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -55,18 +59,7 @@ QWidget#StartUpHeader {
 QLineEdit[readOnly="true"] { background: #ebe7e2; color: #333333; border: 1px solid #c9bfb2; padding: 1px 4px; }
 )";
 
-QString DefaultFontName() { return SjisToQString(DefaultFrameFontName); }
-
-// The colours are stored as 0x00BBGGRR, the colour dialog speaks QColor.
-QColor ToQColor(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-std::uint32_t ToBgr(const QColor& color) {
-  return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8 |
-         static_cast<std::uint32_t>(color.blue()) << 16;
-}
+QString DefaultFontName() { return Cp932ToQString(DefaultFrameFontName); }
 
 // A folder as the settings keep it: forward slashes and exactly one trailing separator. No folder
 // stays none rather than becoming the root.
@@ -102,12 +95,13 @@ QLineEdit* PathBox(const char* objectName) {
 
 }  // namespace
 
-TFormConfigBasic::TFormConfigBasic(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TFormConfigBasic::TFormConfigBasic(NoshiSession& session, FileDialogs& files, ColorDialogs& colors, QWidget* parent)
+    : QDialog(parent), m_session(session), m_files(files), m_colors(colors) {
   setObjectName(QStringLiteral("TFormConfigBasic"));
   setWindowTitle(QStringLiteral("基本設定"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  m_scale = std::max(1.0, mainWindow.screen()->logicalDotsPerInch() / 96.0);
+  m_scale = std::max(1.0, screen()->logicalDotsPerInch() / 96.0);
   setFont(FormFont(scaled(24)));
   setStyleSheet(QString::fromUtf8(DialogStyle));
   setAttribute(Qt::WA_StyledBackground);
@@ -115,10 +109,20 @@ TFormConfigBasic::TFormConfigBasic(TFormMain& mainWindow) : QDialog(&mainWindow)
   setFixedSize(scaled(DesignWidth), scaled(DesignHeight));
 
   // Only faces whose names the settings file can hold are offered.
-  for (const QString& name : VerticalFontNames(mainWindow.fonts()))
-    if (QStringToSjis(name).Ok) m_fontNames << name;
+  for (const QString& name : VerticalFontNames(session.fonts()))
+    if (QStringToCp932(name)) m_fontNames << name;
   m_fontList->addItems(m_fontNames);
   SelectComboItem(m_fontList, DefaultFontName(), DefaultFontName());
+
+  for (QLineEdit* edit : {m_baseSaveDir, m_startUpFilePath})
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { InputAreaChange(edit); });
+  for (QComboBox* list : {m_fontList, m_lineSpace})
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] { InputAreaChange(list); });
+  for (QCheckBox* box : {m_useStartUpFile, m_useConvertHan2Zen})
+    connect(box, &QCheckBox::toggled, this, [this, box] { InputAreaChange(box); });
+  connect(m_fontBold, &QToolButton::toggled, this, [this] { InputAreaChange(m_fontBold); });
+  for (ColorSwatch* swatch : {m_fontColorHappy, m_fontColorSad, m_fontColorEtc})
+    connect(swatch, &ColorSwatch::pressed, this, [this, swatch] { ShapeFontColorMouseDown(swatch); });
 }
 
 int TFormConfigBasic::scaled(int pixels) const { return qRound(pixels * m_scale); }
@@ -239,38 +243,23 @@ void TFormConfigBasic::prepare(TThBasicConfig& config) {
 }
 
 void TFormConfigBasic::prepareStartUpFileDialog() {
-  const QString folder = FolderWithSeparator(SjisToQString(m_config->BaseSaveDir));
+  const QString folder = FolderWithSeparator(Cp932ToQString(m_config->BaseSaveDir));
   m_openDialogNoshiFile = {folder, QStringLiteral("ケルヴァンファイル|*.kvd"), QStringLiteral("kvd"),
                            folder + QStringLiteral("*.kvd")};
 }
 
-void TFormConfigBasic::SetChangeEvents(bool enabled) {
-  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
-  m_changeEvents.clear();
-  if (!enabled) return;
-  for (QLineEdit* edit : {m_baseSaveDir, m_startUpFilePath})
-    m_changeEvents.push_back(connect(edit, &QLineEdit::textChanged, this, [this, edit] { InputAreaChange(edit); }));
-  for (QComboBox* list : {m_fontList, m_lineSpace})
-    m_changeEvents.push_back(
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { InputAreaChange(list); }));
-  for (QCheckBox* box : {m_useStartUpFile, m_useConvertHan2Zen})
-    m_changeEvents.push_back(connect(box, &QCheckBox::toggled, this, [this, box] { InputAreaChange(box); }));
-  m_changeEvents.push_back(connect(m_fontBold, &QToolButton::toggled, this, [this] { InputAreaChange(m_fontBold); }));
-  for (ColorSwatch* swatch : {m_fontColorHappy, m_fontColorSad, m_fontColorEtc})
-    m_changeEvents.push_back(
-        connect(swatch, &ColorSwatch::pressed, this, [this, swatch] { ShapeFontColorMouseDown(swatch); }));
-}
-
 void TFormConfigBasic::LoadControls() {
   if (m_config == nullptr) return;
-  SetChangeEvents(false);
-  const auto reattach = qScopeGuard([this] { SetChangeEvents(true); });
-  m_baseSaveDir->setText(SjisToQString(m_config->BaseSaveDir));
-  m_startUpFilePath->setText(SjisToQString(m_config->StartUpFilePath));
+  std::vector<QSignalBlocker> blockers;
+  for (QObject* control : std::initializer_list<QObject*>{m_baseSaveDir, m_startUpFilePath, m_fontList, m_lineSpace,
+                                                          m_useStartUpFile, m_useConvertHan2Zen, m_fontBold})
+    blockers.emplace_back(control);
+  m_baseSaveDir->setText(Cp932ToQString(m_config->BaseSaveDir));
+  m_startUpFilePath->setText(Cp932ToQString(m_config->StartUpFilePath));
   m_useStartUpFile->setChecked(m_config->UseStartUpFile);
   m_selectStartUpFile->setEnabled(m_config->UseStartUpFile);
   m_useConvertHan2Zen->setChecked(m_config->UseConvertHan2Zen);
-  SelectComboItem(m_fontList, ListedFontName(m_fontNames, SjisToQString(m_config->FontName), m_mainWindow.fonts()),
+  SelectComboItem(m_fontList, ListedFontName(m_fontNames, Cp932ToQString(m_config->FontName), m_session.fonts()),
                   DefaultFontName());
   m_fontBold->setChecked(m_config->FontBold);
   SelectComboItem(m_lineSpace, QString::number(m_config->LineSpace), QStringLiteral("0"));
@@ -283,56 +272,70 @@ void TFormConfigBasic::InputAreaChange(QObject* sender) {
   if (m_config == nullptr) return;
   // The paths were checked when they were chosen; a stored path that does not come back through
   // the conversion unchanged is kept as its bytes rather than replaced by a damaged copy.
-  if (const Cp932Conversion path = QStringToSjis(m_baseSaveDir->text()); path.Ok) m_config->BaseSaveDir = path.Bytes;
-  if (const Cp932Conversion path = QStringToSjis(m_startUpFilePath->text()); path.Ok)
-    m_config->StartUpFilePath = path.Bytes;
+  if (const Cp932Encoding path = QStringToCp932(m_baseSaveDir->text())) m_config->BaseSaveDir = *path.text();
+  if (const Cp932Encoding path = QStringToCp932(m_startUpFilePath->text())) m_config->StartUpFilePath = *path.text();
   m_config->UseStartUpFile = m_useStartUpFile->isChecked();
   m_config->UseConvertHan2Zen = m_useConvertHan2Zen->isChecked();
-  m_config->FontName = QStringToSjis(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())).Bytes;
+  // Only names that convert are listed.
+  if (const Cp932Encoding font = QStringToCp932(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())))
+    m_config->FontName = *font.text();
   m_config->FontBold = m_fontBold->isChecked();
   m_config->LineSpace = ComboItemOr(m_lineSpace, m_lineSpace->currentIndex(), QStringLiteral("0")).toInt();
   m_config->FontColorHappy = m_fontColorHappy->color();
   m_config->FontColorSad = m_fontColorSad->color();
   m_config->FontColorEtc = m_fontColorEtc->color();
 
-  MessageBoxes& messages = m_mainWindow.messageBoxes();
-  if (sender == m_lineSpace) {
-    if (messages.question(this, ApplicationTitle(),
-                          QStringLiteral("現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？")))
-      m_mainWindow.ApplyLineSpaceToAll(m_config->LineSpace);
-  } else if (sender == m_fontList) {
-    if (messages.question(this, ApplicationTitle(),
-                          QStringLiteral("現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？")))
-      m_mainWindow.ApplyFontNameToAll(m_config->FontName);
-  } else if (sender == m_fontBold) {
-    if (messages.question(this, ApplicationTitle(),
-                          QStringLiteral("現在編集中の全ての文字枠の太字設定を\r\n選択した設定に変更しますか？")))
-      m_mainWindow.ApplyFontBoldToAll(m_config->FontBold);
-  } else if (sender == m_baseSaveDir) {
-    m_mainWindow.SetupFileDialogs(SjisToQString(m_config->BaseSaveDir));
-    prepareStartUpFileDialog();
+  if (offerToAllFrames(sender)) {
+    m_session.documentChanged(DocumentChange::AppliedToAll);
+  } else {
+    if (sender == m_baseSaveDir) {
+      m_session.SetupFileDialogs(Cp932ToQString(m_config->BaseSaveDir));
+      prepareStartUpFileDialog();
+    }
+    // The full-width option and the inks change how the sheet is drawn.
+    m_session.settingsChanged();
   }
-  m_mainWindow.RefreshView(false);
   saveSettings();
   m_selectStartUpFile->setEnabled(m_config->UseStartUpFile);
 }
 
+bool TFormConfigBasic::offerToAllFrames(QObject* sender) {
+  MessageBoxes& messages = m_session.messages();
+  TThStringFrameList& frames = m_session.document().StringFrames;
+  if (sender == m_lineSpace) {
+    if (!Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？")))
+      return false;
+    frames.SetLineSpaceAll(m_config->LineSpace);
+  } else if (sender == m_fontList) {
+    if (!Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？")))
+      return false;
+    frames.SetFontNameAll(m_config->FontName);
+  } else if (sender == m_fontBold) {
+    if (!Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠の太字設定を\r\n選択した設定に変更しますか？")))
+      return false;
+    frames.SetFontBoldAll(m_config->FontBold);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void TFormConfigBasic::ShapeFontColorMouseDown(ColorSwatch* sender) {
-  const QColor chosen = m_mainWindow.colorDialogs().chooseColor(this, ToQColor(sender->color()));
-  if (chosen.isValid()) sender->setColor(ToBgr(chosen));
+  const QColor chosen = m_colors.chooseColor(this, QColorFromBgr(sender->color()));
+  if (chosen.isValid()) sender->setColor(BgrFromQColor(chosen));
   InputAreaChange(sender);
 }
 
 void TFormConfigBasic::pngBtnSelectDirClick() {
   const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  const QString chosen = m_mainWindow.fileDialogs().chooseFolder(this, QStringLiteral("ファイル保存先を選択"), desktop);
+  const QString chosen = m_files.chooseFolder(this, QStringLiteral("ファイル保存先を選択"), desktop);
   if (chosen.isEmpty()) return;
   const QString folder = FolderWithSeparator(chosen);
   if (acceptsPath(folder)) m_baseSaveDir->setText(folder);
 }
 
 void TFormConfigBasic::pngBtnSelectStartUpFileClick() {
-  const QString chosen = m_mainWindow.fileDialogs().openFile(this, m_openDialogNoshiFile);
+  const QString chosen = m_files.openFile(this, m_openDialogNoshiFile);
   if (chosen.isEmpty()) return;
   const QString path = QFileInfo(chosen).absoluteFilePath();
   if (acceptsPath(path)) m_startUpFilePath->setText(path);
@@ -340,37 +343,35 @@ void TFormConfigBasic::pngBtnSelectStartUpFileClick() {
 
 void TFormConfigBasic::pngBtnResetClick() {
   if (m_config == nullptr) return;
-  MessageBoxes& messages = m_mainWindow.messageBoxes();
-  if (!messages.question(this, ApplicationTitle(), QStringLiteral("基本設定を初期状態に戻してよろしいですか？")))
-    return;
+  MessageBoxes& messages = m_session.messages();
+  if (!Ask(messages, this, QStringLiteral("基本設定を初期状態に戻してよろしいですか？"))) return;
   m_config->ResetDefaults();
   LoadControls();
-  m_mainWindow.SetupFileDialogs(SjisToQString(m_config->BaseSaveDir));
+  m_session.SetupFileDialogs(Cp932ToQString(m_config->BaseSaveDir));
   prepareStartUpFileDialog();
   saveSettings();
-  if (!messages.question(this, ApplicationTitle(), QStringLiteral("現在編集中の全ての文字枠に設定を反映しますか？")))
+  if (!Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠に設定を反映しますか？"))) {
+    m_session.settingsChanged();
     return;
-  m_mainWindow.ApplyLineSpaceToAll(m_config->LineSpace);
-  m_mainWindow.ApplyFontNameToAll(m_config->FontName);
-  m_mainWindow.ApplyFontBoldToAll(m_config->FontBold);
-  m_mainWindow.RefreshView(false);
+  }
+  TThStringFrameList& frames = m_session.document().StringFrames;
+  frames.SetLineSpaceAll(m_config->LineSpace);
+  frames.SetFontNameAll(m_config->FontName);
+  frames.SetFontBoldAll(m_config->FontBold);
+  m_session.documentChanged(DocumentChange::AppliedToAll);
 }
 
 void TFormConfigBasic::saveSettings() {
-  const std::string path = m_mainWindow.dataFolder().BasicConfigPath();
-  if (!m_mainWindow.mayReplace(path) || m_config->SaveToFile(path)) return;
-  m_mainWindow.messageBoxes().information(this, ApplicationTitle(),
-                                          QStringLiteral("「%1」に保存できませんでした。\n%2")
-                                              .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),
-                                                   QString::fromStdString(m_config->LastError())));
+  const LocalPath path = m_session.dataFolder().BasicConfigPath();
+  if (!m_session.mayReplace(path, this) || m_config->SaveToFile(path)) return;
+  ReportUnwritable(m_session.messages(), this, path, m_config->LastError());
 }
 
 bool TFormConfigBasic::acceptsPath(const QString& path) {
-  const Cp932Conversion converted = QStringToSjis(path);
-  if (converted.Ok) return true;
-  m_mainWindow.messageBoxes().information(
-      this, ApplicationTitle(),
-      QStringLiteral("「%1」にはこのプログラムで扱えない文字「%2」が含まれているため選択できません。")
-          .arg(QDir::toNativeSeparators(path), converted.FailedCharacter));
+  const Cp932Encoding converted = QStringToCp932(path);
+  if (converted) return true;
+  Inform(m_session.messages(), this,
+         QStringLiteral("「%1」にはこのプログラムで扱えない文字「%2」が含まれているため選択できません。")
+             .arg(QDir::toNativeSeparators(path), FailedCharacter(converted)));
   return false;
 }

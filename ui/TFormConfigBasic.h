@@ -4,18 +4,17 @@
 #include "platform/FileDialogs.h"
 
 #include <QDialog>
-#include <QMetaObject>
 #include <QStringList>
-
-#include <vector>
 
 class ColorSwatch;
 class ImageButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class ColorDialogs;
+class FileDialogs;
+class NoshiSession;
 class QToolButton;
-class TFormMain;
 class TThBasicConfig;
 
 // Edits the main window's basic settings in place; there is no OK or Cancel. Every change is
@@ -25,20 +24,19 @@ class TFormConfigBasic : public QDialog {
   Q_OBJECT
 
  public:
-  // Made once by the main window, whose document and settings it works on; fills the font list.
-  explicit TFormConfigBasic(TFormMain& mainWindow);
+  // Works on the session's settings and document; fills the font list.
+  TFormConfigBasic(NoshiSession& session, FileDialogs& files, ColorDialogs& colors, QWidget* parent = nullptr);
 
   // Shows the dialog modally on config, which it edits until it is closed. The result means nothing.
   int Execute(TThBasicConfig& config);
   // The first half of Execute: takes config, prepares the start-up file dialog and fills the
   // controls, without showing.
   void prepare(TThBasicConfig& config);
-  // Fills every control from the settings, the change handlers detached meanwhile.
+  // Fills every control from the settings, their signals blocked meanwhile.
   void LoadControls();
 
  private:
   void buildControls();
-  void SetChangeEvents(bool enabled);
   void InputAreaChange(QObject* sender);
   void ShapeFontColorMouseDown(ColorSwatch* sender);
   void pngBtnSelectDirClick();
@@ -47,15 +45,18 @@ class TFormConfigBasic : public QDialog {
   void prepareStartUpFileDialog();
   // Writes basic.dat; a failure is told to the user, and the settings in memory stay as they are.
   void saveSettings();
+  // Offers a changed default to every frame of the open document; true when the user took it.
+  bool offerToAllFrames(QObject* sender);
   // A chosen path must survive code page 932, the settings' encoding; otherwise the user is told.
   bool acceptsPath(const QString& path);
   int scaled(int pixels) const;
 
-  TFormMain& m_mainWindow;
+  NoshiSession& m_session;
+  FileDialogs& m_files;
+  ColorDialogs& m_colors;
   TThBasicConfig* m_config = nullptr;
   double m_scale = 1;
   FileDialogSetup m_openDialogNoshiFile;
-  std::vector<QMetaObject::Connection> m_changeEvents;
 
   QLineEdit* m_baseSaveDir = nullptr;
   QLineEdit* m_startUpFilePath = nullptr;

@@ -2,20 +2,20 @@
 #include "ui/TFormConfigLayout.h"
 
 #include "model/TThNoshiLayout.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/MessageBoxes.h"
 #include "ui/ComboHelpers.h"
 #include "ui/ImageButton.h"
 #include "ui/LayoutDiagram.h"
-#include "ui/TFormMain.h"
+#include "ui/NoshiSession.h"
+#include "ui/StandardMessages.h"
 #include "ui/WindowFonts.h"
 
 #include <QComboBox>
-#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -43,12 +43,12 @@ constexpr ListDefinition Lists[] = {
 
 }  // namespace
 
-TFormConfigLayout::TFormConfigLayout(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TFormConfigLayout::TFormConfigLayout(NoshiSession& session, QWidget* parent) : QDialog(parent), m_session(session) {
   setObjectName(QStringLiteral("TFormConfigLayout"));
   setWindowTitle(QStringLiteral("文字枠レイアウト設定"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  const double scale = std::max(1.0, mainWindow.screen()->logicalDotsPerInch() / 96.0);
+  const double scale = std::max(1.0, screen()->logicalDotsPerInch() / 96.0);
   setFont(FormFont(qRound(32 * scale)));
 
   m_diagram = new LayoutDiagram(scale, this);
@@ -63,6 +63,7 @@ TFormConfigLayout::TFormConfigLayout(TFormMain& mainWindow) : QDialog(&mainWindo
       combo->addItem(QString::number(value));
     combo->setMaxVisibleItems(combo->count());
     combo->setGeometry(m_diagram->listRect(definition.measure));
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { InputAreaChange(combo); });
     m_lists[list] = combo;
   }
 
@@ -90,19 +91,9 @@ void TFormConfigLayout::done(int result) {
   QDialog::done(result);
 }
 
-void TFormConfigLayout::SetChangeEvents(bool enabled) {
-  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
-  m_changeEvents.clear();
-  if (!enabled) return;
-  for (QComboBox* list : m_lists)
-    m_changeEvents.push_back(
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { InputAreaChange(list); }));
-}
-
 void TFormConfigLayout::LoadControls() {
   if (m_layout == nullptr) return;
-  SetChangeEvents(false);
-  const auto reattach = qScopeGuard([this] { SetChangeEvents(true); });
+  std::vector<QSignalBlocker> blockers(m_lists.begin(), m_lists.end());
   const TThNoshiLayout defaults;
   for (int list = 0; list < ListCount; ++list) {
     const auto field = Lists[list].field;
@@ -123,15 +114,13 @@ void TFormConfigLayout::InputAreaChange(QObject* sender) {
   else if (sender == m_lists[Name])
     m_layout->PostPercentage = PostAndNameSum - m_layout->NamePercentage;
   LoadControls();
-  m_mainWindow.RefreshView(true);
+  m_session.placeFramesAnew(DocumentChange::LayoutChanged);
 }
 
 void TFormConfigLayout::pngBtnResetClick() {
   if (m_layout == nullptr) return;
-  if (!m_mainWindow.messageBoxes().question(this, ApplicationTitle(),
-                                            QStringLiteral("文字枠レイアウト設定を初期状態に戻してよろしいですか？")))
-    return;
+  if (!Ask(m_session.messages(), this, QStringLiteral("文字枠レイアウト設定を初期状態に戻してよろしいですか？"))) return;
   m_layout->ResetDefaults();
   LoadControls();
-  m_mainWindow.RefreshView(true);
+  m_session.placeFramesAnew(DocumentChange::LayoutChanged);
 }

@@ -10,7 +10,7 @@
 class ImageButton;
 class LayoutDiagram;
 class QComboBox;
-class TFormMain;
+class NoshiSession;
 class TThNoshiLayout;
 
 // Edits the open document's layout in place; there is no OK or Cancel. Every change places all
@@ -21,7 +21,7 @@ class TFormConfigLayout : public QDialog {
 
  public:
   // Made once by the main window, whose document and settings it works on.
-  explicit TFormConfigLayout(TFormMain& mainWindow);
+  TFormConfigLayout(NoshiSession& session, QWidget* parent = nullptr);
 
   // Shows the dialog modally on layout, which it edits until it is closed. The result means nothing.
   int Execute(TThNoshiLayout& layout);
@@ -39,13 +39,11 @@ class TFormConfigLayout : public QDialog {
   // The lists in the order of the layout's fields.
   enum List { HorizontalSpace, CenterMargin, UpDownMargin, Post, Name, ListCount };
 
-  void SetChangeEvents(bool enabled);
   void InputAreaChange(QObject* sender);
   void pngBtnResetClick();
 
-  TFormMain& m_mainWindow;
+  NoshiSession& m_session;
   TThNoshiLayout* m_layout = nullptr;
-  std::vector<QMetaObject::Connection> m_changeEvents;
 
   LayoutDiagram* m_diagram = nullptr;
   std::array<QComboBox*, ListCount> m_lists{};

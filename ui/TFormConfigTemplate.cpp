@@ -3,12 +3,11 @@
 
 #include "model/TThBackGroundImageList.h"
 #include "model/TThTemplateList.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Cp932QString.h"
 #include "ui/Cp932Input.h"
 #include "ui/ImageButton.h"
-#include "ui/TFormMain.h"
+#include "ui/NoshiSession.h"
+#include "ui/StandardMessages.h"
 #include "ui/ThumbnailButton.h"
 #include "ui/WindowFonts.h"
 
@@ -25,8 +24,8 @@
 
 namespace {
 
-std::vector<std::pair<std::int32_t, std::string>> Entries(const TThTemplateList& templates) {
-  std::vector<std::pair<std::int32_t, std::string>> entries;
+std::vector<std::pair<std::int32_t, Cp932Text>> Entries(const TThTemplateList& templates) {
+  std::vector<std::pair<std::int32_t, Cp932Text>> entries;
   for (int i = 0; i < templates.Count(); ++i)
     entries.emplace_back(templates.Items(i)->BackGroundImageNo, templates.Items(i)->Title);
   return entries;
@@ -66,11 +65,9 @@ const QString ResetQuestion = QStringLiteral("テンプレート設定を初期�
 
 QString SlotName(const char* prefix, int tag) { return QString::fromLatin1(prefix) + QString::number(tag); }
 
-QString DisplayPath(const std::string& path) { return QDir::toNativeSeparators(QFile::decodeName(path.c_str())); }
-
 }  // namespace
 
-TFormConfigTemplate::TFormConfigTemplate(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TFormConfigTemplate::TFormConfigTemplate(NoshiSession& session, QWidget* parent) : QDialog(parent), m_session(session) {
   setObjectName(QStringLiteral("TFormConfigTemplate"));
   setWindowTitle(QStringLiteral("テンプレート設定"));
   setModal(true);
@@ -115,6 +112,8 @@ void TFormConfigTemplate::buildControls() {
       edit->setObjectName(SlotName("EditTemplate_", tag));
       edit->setFont(InputFont(qRound(20 * m_scale)));
       edit->setGeometry(scaled(left + EditLeft, top, EditWidth, ButtonSide));
+      connect(button, &ThumbnailButton::clicked, this, [this, tag] { InputAreaChange(tag, true); });
+      connect(edit, &QLineEdit::textChanged, this, [this, tag] { InputAreaChange(tag, false); });
       m_buttons[static_cast<std::size_t>(tag)] = button;
       m_edits[static_cast<std::size_t>(tag)] = edit;
     }
@@ -186,7 +185,7 @@ void TFormConfigTemplate::prepare(TThTemplateList& templates, TThBackGroundImage
 
 void TFormConfigTemplate::LoadControls() {
   if (m_templates == nullptr || m_backGroundImages == nullptr) return;
-  SetChangeEvents(false);
+  std::vector<QSignalBlocker> blockers(m_edits.begin(), m_edits.end());
   m_thumbnails.Load(*m_backGroundImages);
   for (int tag = 0; tag < TThTemplateList::SlotCount; ++tag) {
     const TThTemplate* entry = m_templates->Items(tag);
@@ -195,7 +194,7 @@ void TFormConfigTemplate::LoadControls() {
     // A number beyond the background list shows an empty picture rather than reading past the list.
     button->setPicture(entry != nullptr ? m_thumbnails.Of(entry->BackGroundImageNo) : QPixmap());
     button->setEnabled(entry != nullptr);
-    edit->setText(entry != nullptr ? SjisToQString(entry->Title) : QString());
+    edit->setText(entry != nullptr ? Cp932ToQString(entry->Title) : QString());
     edit->setEnabled(entry != nullptr);
   }
   // The example strip shows the first backgrounds in the order a click steps through them.
@@ -208,20 +207,6 @@ void TFormConfigTemplate::LoadControls() {
     example->setVisible(!picture.isNull());
     if (i > 0) m_exampleArrows[static_cast<std::size_t>(i - 1)]->setVisible(!picture.isNull());
   }
-  SetChangeEvents(true);
-}
-
-void TFormConfigTemplate::SetChangeEvents(bool enabled) {
-  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
-  m_changeEvents.clear();
-  if (!enabled || m_templates == nullptr) return;
-  const int bound = std::min(m_templates->Count(), TThTemplateList::SlotCount);
-  for (int tag = 0; tag < bound; ++tag) {
-    m_changeEvents.push_back(connect(m_buttons[static_cast<std::size_t>(tag)], &ThumbnailButton::clicked, this,
-                                     [this, tag] { InputAreaChange(tag, true); }));
-    m_changeEvents.push_back(connect(m_edits[static_cast<std::size_t>(tag)], &QLineEdit::textChanged, this,
-                                     [this, tag] { InputAreaChange(tag, false); }));
-  }
 }
 
 void TFormConfigTemplate::InputAreaChange(int tag, bool imageClicked) {
@@ -229,16 +214,16 @@ void TFormConfigTemplate::InputAreaChange(int tag, bool imageClicked) {
   if (entry == nullptr) return;
   ThumbnailButton* button = m_buttons[static_cast<std::size_t>(tag)];
   QLineEdit* edit = m_edits[static_cast<std::size_t>(tag)];
-  if (!AcceptsCp932(edit->text(), m_mainWindow.messageBoxes(), this)) {
+  if (!AcceptsCp932(edit->text(), m_session.messages(), this)) {
     // The stored title stands; the field shows it again with the cursor where the typing was.
-    const QString stored = SjisToQString(entry->Title);
+    const QString stored = Cp932ToQString(entry->Title);
     const int cursor = edit->cursorPosition() - static_cast<int>(edit->text().size() - stored.size());
     const QSignalBlocker quiet(edit);
     edit->setText(stored);
     edit->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(stored.size())));
     return;
   }
-  entry->Title = QStringToSjis(edit->text()).Bytes;
+  if (const Cp932Encoding title = QStringToCp932(edit->text())) entry->Title = *title.text();
   if (imageClicked) {
     if (const TThBackGroundImage* next = m_backGroundImages->NextOf(entry->BackGroundImageNo)) {
       entry->BackGroundImageNo = next->Number;
@@ -250,16 +235,13 @@ void TFormConfigTemplate::InputAreaChange(int tag, bool imageClicked) {
 
 void TFormConfigTemplate::pngBtnResetClick() {
   if (m_templates == nullptr) return;
-  MessageBoxes& messages = m_mainWindow.messageBoxes();
-  if (!messages.question(this, ApplicationTitle(), ResetQuestion)) return;
+  if (!Ask(m_session.messages(), this, ResetQuestion)) return;
   // Read into a list of its own: a missing or damaged factory file must not empty the user's
   // templates, which closing the dialog would then write over template.dat.
-  const std::string path = m_mainWindow.dataFolder().DefaultTemplateListPath();
+  const LocalPath path = m_session.dataFolder().DefaultTemplateListPath();
   TThTemplateList factory;
   if (!factory.LoadFromFile(path)) {
-    messages.information(this, ApplicationTitle(),
-                         QStringLiteral("「%1」を読み込めませんでした。\n%2")
-                             .arg(DisplayPath(path), QString::fromStdString(factory.LastError())));
+    ReportUnreadable(m_session.messages(), this, path, factory.LastError());
     return;
   }
   *m_templates = std::move(factory);
@@ -267,7 +249,6 @@ void TFormConfigTemplate::pngBtnResetClick() {
 }
 
 void TFormConfigTemplate::done(int result) {
-  SetChangeEvents(false);
   TThTemplateList* templates = std::exchange(m_templates, nullptr);
   m_backGroundImages = nullptr;
   QDialog::done(result);
@@ -276,9 +257,8 @@ void TFormConfigTemplate::done(int result) {
 }
 
 void TFormConfigTemplate::saveTemplates(const TThTemplateList& templates) {
-  const std::string path = m_mainWindow.dataFolder().TemplateListPath();
-  if (!m_mainWindow.mayReplace(path) || templates.SaveToFile(path)) return;
-  m_mainWindow.messageBoxes().information(&m_mainWindow, ApplicationTitle(),
-                                          QStringLiteral("「%1」に保存できませんでした。\n%2")
-                                              .arg(DisplayPath(path), QString::fromStdString(templates.LastError())));
+  // The dialog has closed: the window under it asks and tells.
+  const LocalPath path = m_session.dataFolder().TemplateListPath();
+  if (!m_session.mayReplace(path, parentWidget()) || templates.SaveToFile(path)) return;
+  ReportUnwritable(m_session.messages(), parentWidget(), path, templates.LastError());
 }

@@ -5,7 +5,6 @@
 #include "ui/BackGroundThumbnails.h"
 
 #include <QDialog>
-#include <QMetaObject>
 
 #include <array>
 #include <string>
@@ -14,7 +13,7 @@
 
 class QLabel;
 class QLineEdit;
-class TFormMain;
+class NoshiSession;
 class ThumbnailButton;
 class TThBackGroundImageList;
 
@@ -25,7 +24,7 @@ class TFormConfigTemplate : public QDialog {
 
  public:
   // Made once by the main window, whose document and settings it works on.
-  explicit TFormConfigTemplate(TFormMain& mainWindow);
+  TFormConfigTemplate(NoshiSession& session, QWidget* parent = nullptr);
 
   // Shows the dialog modally on the two lists; the result means nothing to the caller.
   int Execute(TThTemplateList& templates, TThBackGroundImageList& backGroundImages);
@@ -41,20 +40,18 @@ class TFormConfigTemplate : public QDialog {
  private:
   void buildControls();
   QWidget* buildHelpBox();
-  void SetChangeEvents(bool enabled);
   // Stores the title of slot tag; a click on its image also steps its background to the next one.
   void InputAreaChange(int tag, bool imageClicked);
   void pngBtnResetClick();
   void saveTemplates(const TThTemplateList& templates);
 
-  TFormMain& m_mainWindow;
+  NoshiSession& m_session;
   TThTemplateList* m_templates = nullptr;
   // The background number and title of every entry as the dialog opened: closing without an edit
   // writes nothing.
-  std::vector<std::pair<std::int32_t, std::string>> m_openedWith;
+  std::vector<std::pair<std::int32_t, Cp932Text>> m_openedWith;
   TThBackGroundImageList* m_backGroundImages = nullptr;
   BackGroundThumbnails m_thumbnails;
-  std::vector<QMetaObject::Connection> m_changeEvents;
   double m_scale = 1.0;
 
   std::array<ThumbnailButton*, TThTemplateList::SlotCount> m_buttons{};

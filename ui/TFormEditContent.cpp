@@ -4,14 +4,14 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThStringFrame.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/MessageBoxes.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ComboHelpers.h"
 #include "ui/Cp932Input.h"
 #include "ui/LineSpaceList.h"
-#include "ui/TFormMain.h"
+#include "ui/NoshiSession.h"
+#include "ui/StandardMessages.h"
 #include "ui/VerticalFontNames.h"
 #include "ui/WindowFonts.h"
 
@@ -24,8 +24,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -36,14 +39,14 @@ constexpr int CsvHeight = 191;
 constexpr int DefaultFontSize = 20;
 constexpr int LabelPixels = 15;
 
-QString DefaultFontName() { return SjisToQString(DefaultFrameFontName); }
+QString DefaultFontName() { return Cp932ToQString(DefaultFrameFontName); }
 
 // The memos show plain line breaks; the frame keeps CR LF.
-QString MemoText(const std::string& text) {
-  return SjisToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString MemoText(const Cp932Text& text) {
+  return Cp932ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-std::string FrameText(QString memo) { return QStringToSjis(memo.replace(u'\n', QStringLiteral("\r\n"))).Bytes; }
+Cp932Encoding FrameText(QString memo) { return QStringToCp932(memo.replace(u'\n', QStringLiteral("\r\n"))); }
 
 QGroupBox* Group(const char* objectName, const char* title, QWidget* content) {
   auto* group = new QGroupBox(QString::fromUtf8(title));
@@ -67,17 +70,32 @@ QToolButton* Toggle(const char* objectName, const char* text) {
 
 }  // namespace
 
-TFormEditContent::TFormEditContent(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TFormEditContent::TFormEditContent(NoshiSession& session, QWidget* parent) : QDialog(parent), m_session(session) {
   setObjectName(QStringLiteral("TFormEditContent"));
   setWindowTitle(QStringLiteral("編集"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(FormFont(24));
   buildControls();
-  m_fontNames = VerticalFontNames(mainWindow.fonts());
+  m_fontNames = VerticalFontNames(session.fonts());
   m_fontList->addItems(m_fontNames);
   SelectComboItem(m_fontList, DefaultFontName(), DefaultFontName());
   fitToDrawMode();
+
+  for (QComboBox* list : {m_fontList, m_fontSize, m_lineSpace})
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] { InputAreaChange(list); });
+  connect(m_fontBold, &QToolButton::clicked, this, [this] { InputAreaChange(m_fontBold); });
+  connect(m_layout, &QButtonGroup::idClicked, this, [this] { InputAreaChange(m_layout); });
+  for (QPlainTextEdit* memo : {m_content, m_mergeString}) {
+    // Ctrl+Z belongs to the document's history, which also holds these texts.
+    memo->setUndoRedoEnabled(false);
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] { InputAreaChange(memo); });
+  }
+  connect(m_fontColor, &ColorSwatch::pressed, this, &TFormEditContent::ShapeFontColorMouseDown);
+  // Undo and redo change the frame under the dialog.
+  connect(&session.history(), &DocumentHistory::restored, this, [this] {
+    if (m_editedFrame != nullptr) LoadControls();
+  });
 }
 
 void TFormEditContent::buildControls() {
@@ -189,47 +207,34 @@ void TFormEditContent::prepare(TThStringFrame& frame, const TThBasicConfig& basi
 void TFormEditContent::done(int result) {
   // The frame may go with the next document; nothing of it is kept once the dialog is closed.
   m_editedFrame = nullptr;
-  SetChangeEvents(false);
+  m_session.history().closeBurst();
   QDialog::done(result);
 }
 
 void TFormEditContent::LoadControls() {
-  SetChangeEvents(false);
-  if (m_editedFrame != nullptr) {
-    const TThStringFrame& frame = *m_editedFrame;
-    SelectComboItem(m_fontList, ListedFontName(m_fontNames, SjisToQString(frame.FontName), m_mainWindow.fonts()),
-                    DefaultFontName());
-    SelectComboItem(m_fontSize, QString::number(frame.FontSize), QString::number(DefaultFontSize));
-    m_fontColor->setColor(frame.FontColor);
-    m_fontBold->setChecked(frame.FontBold);
-    if (QAbstractButton* button = m_layout->button(frame.FontLayout)) button->setChecked(true);
-    SelectComboItem(m_lineSpace, QString::number(frame.LineSpace), QStringLiteral("0"));
-    m_content->setPlainText(MemoText(frame.Content));
+  if (m_editedFrame == nullptr) return;
+  std::vector<QSignalBlocker> blockers;
+  for (QObject* control : std::initializer_list<QObject*>{m_fontList, m_fontSize, m_lineSpace, m_fontBold, m_layout,
+                                                          m_content, m_mergeString, m_fontColor})
+    blockers.emplace_back(control);
+  const TThStringFrame& frame = *m_editedFrame;
+  SelectComboItem(m_fontList, ListedFontName(m_fontNames, Cp932ToQString(frame.FontName), m_session.fonts()),
+                  DefaultFontName());
+  SelectComboItem(m_fontSize, QString::number(frame.FontSize), QString::number(DefaultFontSize));
+  m_fontColor->setColor(frame.FontColor);
+  m_fontBold->setChecked(frame.FontBold);
+  if (QAbstractButton* button = m_layout->button(frame.FontLayout)) button->setChecked(true);
+  SelectComboItem(m_lineSpace, QString::number(frame.LineSpace), QStringLiteral("0"));
+  // Setting an unchanged text would move the caret back while the user types.
+  if (m_content->toPlainText() != MemoText(frame.Content)) m_content->setPlainText(MemoText(frame.Content));
+  if (m_mergeString->toPlainText() != MemoText(frame.MergeString))
     m_mergeString->setPlainText(MemoText(frame.MergeString));
-    fitToDrawMode();
-  }
-  SetChangeEvents(true);
-}
-
-void TFormEditContent::SetChangeEvents(bool attach) {
-  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
-  m_changeEvents.clear();
-  if (!attach) return;
-  for (QComboBox* list : {m_fontList, m_fontSize, m_lineSpace})
-    m_changeEvents.push_back(
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { InputAreaChange(list); }));
-  m_changeEvents.push_back(connect(m_fontBold, &QToolButton::clicked, this, [this] { InputAreaChange(m_fontBold); }));
-  m_changeEvents.push_back(connect(m_layout, &QButtonGroup::idClicked, this, [this] { InputAreaChange(m_layout); }));
-  for (QPlainTextEdit* memo : {m_content, m_mergeString})
-    m_changeEvents.push_back(
-        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] { InputAreaChange(memo); }));
-  m_changeEvents.push_back(
-      connect(m_fontColor, &ColorSwatch::pressed, this, &TFormEditContent::ShapeFontColorMouseDown));
+  fitToDrawMode();
 }
 
 void TFormEditContent::InputAreaChange(QObject* sender) {
   if (m_editedFrame == nullptr) return;
-  MessageBoxes& messages = m_mainWindow.messageBoxes();
+  MessageBoxes& messages = m_session.messages();
   const QString content = m_content->toPlainText();
   const QString mergeString = m_mergeString->toPlainText();
   if (!AcceptsCp932(content, messages, this) || !AcceptsCp932(mergeString, messages, this)) {
@@ -237,27 +242,33 @@ void TFormEditContent::InputAreaChange(QObject* sender) {
     return;
   }
   TThStringFrame& frame = *m_editedFrame;
-  frame.FontName = QStringToSjis(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())).Bytes;
+  // A face whose name the document cannot hold leaves the frame's face as it was.
+  if (const Cp932Encoding font = QStringToCp932(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())))
+    frame.FontName = *font.text();
   frame.FontSize = ComboItemOr(m_fontSize, m_fontSize->currentIndex(), QString::number(DefaultFontSize)).toInt();
   frame.FontColor = m_fontColor->color();
   frame.FontBold = m_fontBold->isChecked();
   if (m_layout->checkedId() >= 0) frame.FontLayout = static_cast<std::uint8_t>(m_layout->checkedId());
   frame.LineSpace = ComboItemOr(m_lineSpace, m_lineSpace->currentIndex(), QStringLiteral("0")).toInt();
-  frame.Content = FrameText(content);
-  frame.MergeString = FrameText(mergeString);
+  if (const Cp932Encoding text = FrameText(content)) frame.Content = *text.text();
+  if (const Cp932Encoding text = FrameText(mergeString)) frame.MergeString = *text.text();
 
+  TThStringFrameList& frames = m_session.document().StringFrames;
+  DocumentChange change = sender == m_content || sender == m_mergeString ? DocumentChange::FrameTextTyped
+                                                                         : DocumentChange::FrameEdited;
   if (sender == m_lineSpace) {
-    if (messages.question(this, ApplicationTitle(),
-                          QStringLiteral("現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？")))
-      m_mainWindow.ApplyLineSpaceToAll(frame.LineSpace);
+    if (Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠の行間設定を\r\n選択した設定に変更しますか？"))) {
+      frames.SetLineSpaceAll(frame.LineSpace);
+      change = DocumentChange::AppliedToAll;
+    }
   } else if (sender == m_fontList) {
-    if (messages.question(this, ApplicationTitle(),
-                          QStringLiteral("現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？")))
-      m_mainWindow.ApplyFontNameToAll(frame.FontName);
+    if (Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？"))) {
+      frames.SetFontNameAll(frame.FontName);
+      change = DocumentChange::AppliedToAll;
+    }
   }
   // An edit here is as much the user's work as one in the main window, and must not go unsaved.
-  m_mainWindow.setModified(true);
-  m_mainWindow.RefreshView(false);
+  m_session.documentChanged(change);
 }
 
 void TFormEditContent::ShapeFontColorMouseDown() {

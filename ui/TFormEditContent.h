@@ -2,11 +2,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QMetaObject>
 #include <QStringList>
 
 #include <cstdint>
-#include <vector>
 
 class ColorSwatch;
 class QButtonGroup;
@@ -14,8 +12,8 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class NoshiSession;
 class QToolButton;
-class TFormMain;
 class TThBasicConfig;
 class TThStringFrame;
 
@@ -25,8 +23,8 @@ class TFormEditContent : public QDialog {
   Q_OBJECT
 
  public:
-  // Made once by the main window, whose document and settings it works on.
-  explicit TFormEditContent(TFormMain& mainWindow);
+  // Works on the session's document; each change is one step of its history.
+  TFormEditContent(NoshiSession& session, QWidget* parent = nullptr);
 
   // Shows the dialog modally on frame, which it edits until it is closed.
   int Execute(TThStringFrame& frame, const TThBasicConfig& basicConfig, std::uint8_t drawMode);
@@ -40,17 +38,15 @@ class TFormEditContent : public QDialog {
  private:
   void buildControls();
   void LoadControls();
-  void SetChangeEvents(bool attach);
   void InputAreaChange(QObject* sender);
   void ShapeFontColorMouseDown();
   void pngBtnInsertMergeStringClick();
   void fitToDrawMode();
 
-  TFormMain& m_mainWindow;
+  NoshiSession& m_session;
   TThStringFrame* m_editedFrame = nullptr;
   const TThBasicConfig* m_basicConfig = nullptr;
   std::uint8_t m_drawMode = 0;
-  std::vector<QMetaObject::Connection> m_changeEvents;
 
   QComboBox* m_fontList = nullptr;
   QStringList m_fontNames;  // the font list's items

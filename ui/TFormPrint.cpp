@@ -5,7 +5,7 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtTextMetrics.h"
@@ -15,8 +15,8 @@
 #include "render/SheetRenderer.h"
 #include "ui/DigitKeyFilter.h"
 #include "ui/ImageButton.h"
+#include "ui/NoshiSession.h"
 #include "ui/SheetPreview.h"
-#include "ui/TFormMain.h"
 #include "ui/WindowFonts.h"
 
 #include <QCheckBox>
@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -33,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -84,7 +86,8 @@ class ClickableLabel : public QLabel {
 
 }  // namespace
 
-TFormPrint::TFormPrint(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWindow(mainWindow) {
+TFormPrint::TFormPrint(NoshiSession& session, FileDialogs& files, PrinterService& printers, QWidget* parent)
+    : QDialog(parent), m_session(session), m_files(files), m_printers(printers) {
   setObjectName(QStringLiteral("TFormPrint"));
   setWindowTitle(QStringLiteral("印刷プレビュー"));
   setModal(true);
@@ -110,7 +113,7 @@ TFormPrint::TFormPrint(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWind
   QPalette black = previewPanel->palette();
   black.setColor(QPalette::Window, Qt::black);
   previewPanel->setPalette(black);
-  m_preview = new SheetPreview(mainWindow.metafilePainter(), previewPanel);
+  m_preview = new SheetPreview(session.metafilePainter(), previewPanel);
   auto* previewLayout = new QVBoxLayout(previewPanel);
   previewLayout->setContentsMargins(0, 0, 0, 0);
   previewLayout->addWidget(m_preview);
@@ -120,6 +123,7 @@ TFormPrint::TFormPrint(TFormMain& mainWindow) : QDialog(&mainWindow), m_mainWind
   layout->setSpacing(0);
   layout->addWidget(settings);
   layout->addWidget(previewPanel, 1);
+  connectChangeEvents();
 }
 
 QWidget* TFormPrint::buildSettings() {
@@ -154,8 +158,8 @@ QWidget* TFormPrint::buildSettings() {
 
   QGroupBox* position = Group("印刷位置微調整");
   auto* positionLayout = new QVBoxLayout(position);
-  positionLayout->addWidget(offsetRow("横", m_posLeft, "UpDownLeft", 0));
-  positionLayout->addWidget(offsetRow("縦", m_posTop, "UpDownTop", 1));
+  positionLayout->addWidget(offsetRow("横", m_posLeft, "UpDownLeft", Offset::Left));
+  positionLayout->addWidget(offsetRow("縦", m_posTop, "UpDownTop", Offset::Top));
   column->addWidget(position);
 
   QGroupBox* options = Group("印刷オプション");
@@ -171,13 +175,13 @@ QWidget* TFormPrint::buildSettings() {
   return box;
 }
 
-QWidget* TFormPrint::offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, int tag) {
+QWidget* TFormPrint::offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, Offset offset) {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Caption(caption));
   field = new QLineEdit(QStringLiteral("0.0"));
-  field->setObjectName(QString::fromLatin1(tag == 0 ? "EditPrintPosLeft" : "EditPrintPosTop"));
+  field->setObjectName(QString::fromLatin1(offset == Offset::Left ? "EditPrintPosLeft" : "EditPrintPosTop"));
   field->setFont(FormFont(LabelPixels));
   field->setAlignment(Qt::AlignRight);
   field->setMaximumWidth(100);
@@ -196,7 +200,7 @@ QWidget* TFormPrint::offsetRow(const char* caption, QLineEdit*& field, const cha
     arrow->setFixedSize(22, 14);
     arrow->setAutoRepeat(true);
     arrow->setToolTip(up ? QStringLiteral("0.2mm 増やす") : QStringLiteral("0.2mm 減らす"));
-    connect(arrow, &QToolButton::clicked, this, [this, tag, up] { UpDownAdjustPosClick(tag, up); });
+    connect(arrow, &QToolButton::clicked, this, [this, offset, up] { UpDownAdjustPosClick(offset, up); });
     arrowLayout->addWidget(arrow);
   }
   layout->addWidget(field);
@@ -236,8 +240,8 @@ QWidget* TFormPrint::buildCsvControl() {
   auto* next =
       new ImageButton(QStringLiteral("pngBtnNextPage"), QString(), ButtonIcon::NextLine, ImageButton::Shape::Small);
   next->setToolTip(QStringLiteral("次のページ"));
-  connect(previous, &ImageButton::clicked, this, [this] { pngBtnPageChangeClick(1); });
-  connect(next, &ImageButton::clicked, this, [this] { pngBtnPageChangeClick(2); });
+  connect(previous, &ImageButton::clicked, this, [this] { pngBtnPageChangeClick(PageStep::Previous); });
+  connect(next, &ImageButton::clicked, this, [this] { pngBtnPageChangeClick(PageStep::Next); });
   auto* row = new QHBoxLayout(preview);
   row->addWidget(previous);
   row->addWidget(m_pageNo);
@@ -288,7 +292,6 @@ void TFormPrint::prepare(TThNoshiManager& document, TThPrintConfig& printConfig,
 }
 
 void TFormPrint::done(int result) {
-  SetChangeEvents(false);
   QDialog::done(result);
   // Nothing of the document is kept once the dialog is closed.
   m_preview->setDocument(nullptr);
@@ -296,38 +299,35 @@ void TFormPrint::done(int result) {
   m_document = nullptr;
 }
 
-void TFormPrint::SetChangeEvents(bool attach) {
-  for (const QMetaObject::Connection& connection : m_changeEvents) disconnect(connection);
-  m_changeEvents.clear();
-  if (!attach) return;
+void TFormPrint::connectChangeEvents() {
   const auto change = [this] { InputAreaChange(); };
-  m_changeEvents.push_back(connect(m_printerList, &QComboBox::currentIndexChanged, this, change));
-  for (QSpinBox* field : {m_printNum, m_pageFrom, m_pageTo, m_pageNo})
-    m_changeEvents.push_back(connect(field, &QSpinBox::valueChanged, this, change));
-  for (QLineEdit* field : {m_posLeft, m_posTop})
-    m_changeEvents.push_back(connect(field, &QLineEdit::textChanged, this, change));
-  m_changeEvents.push_back(connect(m_containBGImage, &QCheckBox::clicked, this, change));
+  connect(m_printerList, &QComboBox::currentIndexChanged, this, change);
+  for (QSpinBox* field : {m_printNum, m_pageFrom, m_pageTo, m_pageNo}) connect(field, &QSpinBox::valueChanged, this, change);
+  for (QLineEdit* field : {m_posLeft, m_posTop}) connect(field, &QLineEdit::textChanged, this, change);
+  connect(m_containBGImage, &QCheckBox::clicked, this, change);
 }
 
 void TFormPrint::LoadPrinterList() {
-  SetChangeEvents(false);
-  const QStringList names = m_mainWindow.printerService().printerNames();
+  const QSignalBlocker quiet(m_printerList);
+  const QStringList names = m_printers.printerNames();
   m_printerList->clear();
   m_printerList->addItems(names);
   if (!names.contains(m_currentPrinter)) {
-    const QString standard = m_mainWindow.printerService().defaultPrinter();
+    const QString standard = m_printers.defaultPrinter();
     m_currentPrinter = names.contains(standard) ? standard : names.value(0);
   }
   m_printerConfig->setEnabled(!m_currentPrinter.isEmpty());
   m_printerList->setCurrentIndex(static_cast<int>(names.indexOf(m_currentPrinter)));
-  SetChangeEvents(true);
 }
 
 void TFormPrint::LoadControls() {
-  SetChangeEvents(false);
+  std::vector<QSignalBlocker> blockers;
+  for (QObject* control : std::initializer_list<QObject*>{m_printerList, m_printNum, m_pageFrom, m_pageTo, m_pageNo,
+                                                          m_posLeft, m_posTop, m_containBGImage})
+    blockers.emplace_back(control);
   if (m_document != nullptr) {
     const TThPrintConfig& config = *m_printConfig;
-    const int stored = m_printerList->findText(SjisToQString(config.PrinterName), Qt::MatchExactly);
+    const int stored = m_printerList->findText(Cp932ToQString(config.PrinterName), Qt::MatchExactly);
     if (stored >= 0) {
       m_currentPrinter = m_printerList->itemText(stored);
       m_printerList->setCurrentIndex(stored);
@@ -344,13 +344,12 @@ void TFormPrint::LoadControls() {
     m_csvControl->setVisible(m_document->DrawMode == DrawMode::Csv);
     m_pageCount->setText(QStringLiteral("%1ページ中").arg(rows));
   }
-  SetChangeEvents(true);
 }
 
 void TFormPrint::UpdatePreview() {
   if (m_document == nullptr) return;
   Metafile sheet;
-  RenderSheet(*m_document, sheet, m_mainWindow.textMetrics(), false, *m_basicConfig, *m_printConfig,
+  RenderSheet(*m_document, sheet, m_session.textMetrics(), false, *m_basicConfig, *m_printConfig,
               RenderMode::PrintPreview);
   m_preview->setSheet(std::move(sheet));
 }
@@ -360,7 +359,9 @@ void TFormPrint::InputAreaChange() {
   TThPrintConfig& config = *m_printConfig;
   if (m_printerList->currentIndex() >= 0) {
     m_currentPrinter = m_printerList->currentText();
-    config.PrinterName = QStringToSjis(m_currentPrinter).Bytes;
+    // A printer whose name the settings file cannot hold is not remembered.
+    const Cp932Encoding name = QStringToCp932(m_currentPrinter);
+    config.PrinterName = name ? *name.text() : Cp932Text();
   }
   config.PrintNum = m_printNum->value();
   config.PrintPosLeft = OffsetIn(*m_posLeft);
@@ -371,28 +372,28 @@ void TFormPrint::InputAreaChange() {
 }
 
 void TFormPrint::pngBtnPrinterConfigClick() {
-  const QString chosen = m_mainWindow.printerService().setupPrinter(this, m_currentPrinter);
+  const QString chosen = m_printers.setupPrinter(this, m_currentPrinter);
   if (chosen.isEmpty()) return;
   m_currentPrinter = chosen;
   LoadPrinterList();
   InputAreaChange();
 }
 
-void TFormPrint::UpDownAdjustPosClick(int tag, bool up) {
-  QLineEdit* field = tag == 0 ? m_posLeft : m_posTop;
+void TFormPrint::UpDownAdjustPosClick(Offset offset, bool up) {
+  QLineEdit* field = offset == Offset::Left ? m_posLeft : m_posTop;
   const double value = OffsetIn(*field) + (up ? OffsetStep : -OffsetStep);
   // Rounded to the tenth shown, so that steps of 0.2 never gather binary noise; -0.0 reads as 0.0.
   const double tenths = std::round(value * 10) / 10;
   field->setText(QString::number(tenths == 0 ? 0.0 : tenths, 'f', 1));
 }
 
-void TFormPrint::pngBtnPageChangeClick(int tag) {
+void TFormPrint::pngBtnPageChangeClick(PageStep step) {
   if (m_document == nullptr) return;
   const int rows = m_document->CsvManager.Count();
   if (rows == 0) return;
   int line = m_document->CsvManager.CurrentLine;
-  if (tag == 1) line = line - 1 < 0 ? rows - 1 : line - 1;
-  if (tag == 2) line = line + 1 >= rows ? 0 : line + 1;
+  if (step == PageStep::Previous) line = line - 1 < 0 ? rows - 1 : line - 1;
+  if (step == PageStep::Next) line = line + 1 >= rows ? 0 : line + 1;
   m_document->CsvManager.CurrentLine = line;
   // A new value fires InputAreaChange, which redraws; the value it holds already fires nothing.
   if (m_pageNo->value() == line + 1)
@@ -407,23 +408,23 @@ bool TFormPrint::pageRange(int& from, int& to) {
   from = m_pageFrom->value() - 1;
   to = m_pageTo->value() - 1;
   if (to >= from && from >= 0) return true;
-  m_mainWindow.messageBoxes().information(this, ApplicationTitle(), QStringLiteral("印刷範囲が正しくありません"));
+  m_session.messages().information(this, ApplicationTitle(), QStringLiteral("印刷範囲が正しくありません"));
   return false;
 }
 
 bool TFormPrint::runJob(PrinterDevice& printer, int from, int to) {
-  PrintJob job(*m_document, *m_basicConfig, *m_printConfig, m_mainWindow.textMetrics(), m_mainWindow.metafilePainter());
+  PrintJob job(*m_document, *m_basicConfig, *m_printConfig, m_session.textMetrics(), m_session.metafilePainter());
   const PrintJobResult result = job.print(printer, from, to);
   if (!result.Success) {
     // The reason names the printer or the file.
-    m_mainWindow.messageBoxes().information(this, ApplicationTitle(),
+    m_session.messages().information(this, ApplicationTitle(),
                                             QStringLiteral("印刷できませんでした。\n%1").arg(result.Reason));
     UpdatePreview();
     return false;
   }
   // A print service's job number lets the user follow the job in the system's printer list.
   if (result.Job.Id > 0)
-    m_mainWindow.messageBoxes().information(this, ApplicationTitle(),
+    m_session.messages().information(this, ApplicationTitle(),
                                             QStringLiteral("「%1」に送りました。\nジョブ番号 %2（%3）")
                                                 .arg(printer.name())
                                                 .arg(result.Job.Id)
@@ -433,7 +434,7 @@ bool TFormPrint::runJob(PrinterDevice& printer, int from, int to) {
 
 void TFormPrint::pngBtnPrintClick() {
   if (m_document == nullptr) return;
-  MessageBoxes& messages = m_mainWindow.messageBoxes();
+  MessageBoxes& messages = m_session.messages();
   if (m_currentPrinter.isEmpty()) {
     messages.information(this, ApplicationTitle(),
                          QStringLiteral("有効なプリンタードライバーが存在しないため印刷処理を行うことができません"));
@@ -445,7 +446,7 @@ void TFormPrint::pngBtnPrintClick() {
   QString error;
   const QSizeF paper(m_document->PaperConfig.PaperWidth, m_document->PaperConfig.PaperHeight);
   const std::unique_ptr<PrinterDevice> printer =
-      m_mainWindow.printerService().openPrinter(m_currentPrinter, paper, error);
+      m_printers.openPrinter(m_currentPrinter, paper, error);
   if (!printer) {
     messages.information(this, ApplicationTitle(),
                          QStringLiteral("「%1」に印刷できませんでした。\n%2").arg(m_currentPrinter, error));
@@ -459,9 +460,9 @@ void TFormPrint::pngBtnSavePdfClick() {
   int from = 0;
   int to = 0;
   if (!pageRange(from, to)) return;
-  QString folder = m_mainWindow.saveFolder();
+  QString folder = m_session.saveFolder();
   if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
-  const QString path = m_mainWindow.fileDialogs().saveFile(
+  const QString path = m_files.saveFile(
       this,
       {folder, QStringLiteral("PDFファイル|*.pdf"), QStringLiteral("pdf"), folder + QStringLiteral("のし紙.pdf")});
   if (path.isEmpty()) return;

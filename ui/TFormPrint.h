@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QMetaObject>
 
 #include <vector>
 
@@ -14,7 +13,9 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 class SheetPreview;
-class TFormMain;
+class FileDialogs;
+class NoshiSession;
+class PrinterService;
 class TThBasicConfig;
 class TThNoshiManager;
 class TThPrintConfig;
@@ -27,8 +28,8 @@ class TFormPrint : public QDialog {
   Q_OBJECT
 
  public:
-  // Made once by the main window, whose printers and dialogs it uses.
-  explicit TFormPrint(TFormMain& mainWindow);
+  // Prints with the session's fonts on the printers of printers; asks for a PDF file through files.
+  TFormPrint(NoshiSession& session, FileDialogs& files, PrinterService& printers, QWidget* parent = nullptr);
 
   int Execute(TThNoshiManager& document, TThPrintConfig& printConfig, const TThBasicConfig& basicConfig);
   // The first half of Execute: takes the three and fills the dialog, without showing it.
@@ -43,16 +44,18 @@ class TFormPrint : public QDialog {
   QWidget* buildSettings();
   QWidget* buildCsvControl();
   QWidget* buildButtons();
-  QWidget* offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, int tag);
+  enum class Offset { Left, Top };
+  enum class PageStep { Previous, Next };
 
-  void SetChangeEvents(bool attach);
+  QWidget* offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, Offset offset);
+  void connectChangeEvents();
   void LoadPrinterList();
   void LoadControls();
   void UpdatePreview();
   void InputAreaChange();
   void pngBtnPrinterConfigClick();
-  void UpDownAdjustPosClick(int tag, bool up);
-  void pngBtnPageChangeClick(int tag);
+  void UpDownAdjustPosClick(Offset offset, bool up);
+  void pngBtnPageChangeClick(PageStep step);
   void pngBtnPrintClick();
   void pngBtnSavePdfClick();
   // The job of rows from to to on printer; false, with the user told why, when it did not go through.
@@ -60,12 +63,13 @@ class TFormPrint : public QDialog {
   // The 0-based rows to print, or false with the user told when the range is not valid.
   bool pageRange(int& from, int& to);
 
-  TFormMain& m_mainWindow;
+  NoshiSession& m_session;
+  FileDialogs& m_files;
+  PrinterService& m_printers;
   TThNoshiManager* m_document = nullptr;
   TThPrintConfig* m_printConfig = nullptr;
   const TThBasicConfig* m_basicConfig = nullptr;
   QString m_currentPrinter;
-  std::vector<QMetaObject::Connection> m_changeEvents;
 
   QComboBox* m_printerList = nullptr;
   ImageButton* m_printerConfig = nullptr;

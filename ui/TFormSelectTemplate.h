@@ -9,7 +9,6 @@
 #include <array>
 
 class QPushButton;
-class TFormMain;
 class TemplateSlot;
 class TThBackGroundImageList;
 class TThNoshiManager;
@@ -20,8 +19,8 @@ class TFormSelectTemplate : public QDialog {
   Q_OBJECT
 
  public:
-  // Made once by the main window, whose document and settings it works on.
-  explicit TFormSelectTemplate(TFormMain& mainWindow);
+  // Works only on the objects Execute is given.
+  explicit TFormSelectTemplate(QWidget* parent = nullptr);
 
   // Shows the dialog modally on the three objects; 1 when a template was applied to document.
   int Execute(TThTemplateList& templates, TThBackGroundImageList& backGroundImages, TThNoshiManager& document);

@@ -123,8 +123,8 @@ int BatchCommands::png() {
   Utf8Text reason("画像を作れません");
   // Written whole or not at all: a failed write leaves the previous file and no partial one.
   if (!image.save(&buffer, "PNG") ||
-      !ReplaceFileContents(QStringToLocalPath(m_arguments.output), std::string_view(encoded.constData(), encoded.size()),
-                           reason))
+      !ReplaceFileContents(QStringToLocalPath(m_arguments.output),
+                           std::string_view(encoded.constData(), encoded.size()), reason))
     return fail(QStringLiteral("画像を書き込めません: %1 (%2) / cannot write the image")
                     .arg(m_arguments.output, Utf8ToQString(reason)));
   return 0;

@@ -425,10 +425,8 @@ class BatchTest : public QObject {
   QString writeDocumentIn(const QString& face) {
     TThNoshiManager document;
     if (!document.LoadFromFile(QStringToLocalPath(FactoryDocument()))) return {};
-    document.StringFrames.FindByKind(FrameKind::Name)->Content =
-        Cp932(u"山田太郎\r\nさとう はなこ\r\nABC 123"_qs);
-    for (int i = 0; i < document.StringFrames.Count(); ++i)
-      document.StringFrames.Items(i)->FontName = Cp932(face);
+    document.StringFrames.FindByKind(FrameKind::Name)->Content = Cp932(u"山田太郎\r\nさとう はなこ\r\nABC 123"_qs);
+    for (int i = 0; i < document.StringFrames.Count(); ++i) document.StringFrames.Items(i)->FontName = Cp932(face);
     const QString path = m_folder.filePath(QStringLiteral("face-%1.kvd").arg(qHash(face)));
     return document.SaveToFile(QStringToLocalPath(path)) ? path : QString();
   }

@@ -31,8 +31,9 @@ class FileIoTest : public FolderTest {
     std::map<std::string, std::string> contents;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path("").bytes()).parent_path()))
       contents[entry.path().filename().string()] = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
-                                                   : entry.is_regular_file() ? readFile(LocalPath(entry.path().string()))
-                                                                             : "(special)";
+                                                   : entry.is_regular_file()
+                                                       ? readFile(LocalPath(entry.path().string()))
+                                                       : "(special)";
     return contents;
   }
 };

@@ -101,7 +101,8 @@ TEST(TThStringListField, SplitsByTheQuoteAwareRules) {
       {"zero byte ends the record", std::string("a,b\0,c", 6), {"a", "b"}},
       // Second bytes 0x5C and 0x7C, beside commas and quotes.
       {"表 ソ 能 between commas", SjisBytes("表,ソ,能"), SjisAll({"表", "ソ", "能"})},
-      {"表 ソ 能 inside and around quotes", SjisBytes("\"表\",\"ソ\"\"能\",能\"表"), SjisAll({"表", "ソ\"能", "能\"表"})},
+      {"表 ソ 能 inside and around quotes", SjisBytes("\"表\",\"ソ\"\"能\",能\"表"),
+       SjisAll({"表", "ソ\"能", "能\"表"})},
       {"能 before a trailing comma", SjisBytes("能,"), SjisAll({"能", ""})},
       {"lead byte without its trail byte", "\x81,a,\x82", {"\x81", "a", "\x82"}},
       {"half-width katakana", SjisBytes("ｶﾞｯｺｳ,ﾃｽﾄ"), SjisAll({"ｶﾞｯｺｳ", "ﾃｽﾄ"})},
@@ -119,7 +120,8 @@ TEST(TThStringListField, OutOfRangeIndexesGiveTheEmptyText) {
   } cases[] = {
       {0, 2, "c"}, {0, 3, ""}, {0, 5, ""}, {0, -1, ""}, {1, 0, "d"}, {1, 1, ""}, {2, 0, ""}, {-1, 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(list.Field(c.index, c.column), Cp932Text(c.field)) << c.index << "," << c.column;
+  for (const auto& c : cases)
+    EXPECT_EQ(list.Field(c.index, c.column), Cp932Text(c.field)) << c.index << "," << c.column;
   EXPECT_EQ(list.FieldCount(0), 3);
   EXPECT_EQ(list.FieldCount(2), 0);
 }

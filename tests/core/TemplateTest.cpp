@@ -192,7 +192,8 @@ TEST_F(TemplateFolderTest, ListFileIsByteExact) {
   list.Add(Template(3, Sjis("御祝")));
   list.Add(Template(0, Cp932Text()));
   ASSERT_TRUE(list.SaveToFile(path("template.dat")));
-  EXPECT_EQ(readFile(path("template.dat")), ListHeader + Int32(2) + Int32(3) + Str(SjisBytes("御祝")) + Int32(0) + Int32(0));
+  EXPECT_EQ(readFile(path("template.dat")),
+            ListHeader + Int32(2) + Int32(3) + Str(SjisBytes("御祝")) + Int32(0) + Int32(0));
 }
 
 TEST_F(TemplateFolderTest, FortyTemplatesComeBackInOrder) {
@@ -247,8 +248,8 @@ TEST_F(TemplateFolderTest, HugeCountFailsAtOnce) {
 }
 
 TEST_F(TemplateFolderTest, DamagedFileKeepsTheEntriesReadBeforeTheDamage) {
-  const std::string whole = ListHeader + Int32(3) + Int32(4) + Str(SjisBytes("御祝")) + Int32(5) + Str(SjisBytes("寿")) +
-                            Int32(6) + Str(SjisBytes("御霊前"));
+  const std::string whole = ListHeader + Int32(3) + Int32(4) + Str(SjisBytes("御祝")) + Int32(5) +
+                            Str(SjisBytes("寿")) + Int32(6) + Str(SjisBytes("御霊前"));
   const std::size_t third = whole.size() - 4 - Str(SjisBytes("御霊前")).size();
   const struct {
     const char* name;

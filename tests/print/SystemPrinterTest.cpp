@@ -112,7 +112,7 @@ class SystemPrinterTest : public QObject {
   }
   // Rows from to to of the three-row document on printer, in copies copies.
   PrintJobResult printRows(PrinterDevice& printer, int from, int to, int copies) {
-    const TThBasicConfig basicConfig("/home/user/");
+    const TThBasicConfig basicConfig(Cp932Text("/home/user/"));
     TThPrintConfig printConfig;
     printConfig.PrintNum = copies;
     FontResolver fonts;

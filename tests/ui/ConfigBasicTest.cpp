@@ -1,12 +1,15 @@
 // The basic settings dialog: every change stored in the settings and in basic.dat at once.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageButton.h"
 #include "ui/TFormConfigBasic.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QCheckBox>
@@ -39,7 +42,7 @@ class ConfigBasicTest : public QObject {
   TFormConfigBasic* m_dialog = nullptr;
 
   TFormMain& window() const { return m_session->window(); }
-  TThBasicConfig& config() const { return window().BasicConfig(); }
+  TThBasicConfig& config() const { return window().session().basicConfig(); }
   ScriptedMessageBoxes& messages() const { return m_session->messages; }
   template <typename T>
   T* control(const char* name) const {
@@ -51,29 +54,29 @@ class ConfigBasicTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
-  QString basicDatPath() const { return QFile::decodeName(m_session->dataPath("basic.dat").c_str()); }
+  QString basicDatPath() const { return LocalPathToQString(m_session->dataPath("basic.dat")); }
   // What basic.dat holds now, read into a record of its own.
   bool readStored(TThBasicConfig& stored) const { return stored.LoadFromFile(m_session->dataPath("basic.dat")); }
-  TThBasicConfig freshConfig() const { return TThBasicConfig(QStringToSjis(m_session->documentsFolder()).Bytes); }
+  TThBasicConfig freshConfig() const { return TThBasicConfig(Cp932(m_session->documentsFolder())); }
   QString defaultSaveDir() const { return m_session->documentsFolder() + u"Kelvane/"_qs; }
   // The line spacing of every frame of the open document, in list order.
   std::vector<std::int32_t> frameLineSpaces() const {
     std::vector<std::int32_t> spaces;
-    const TThStringFrameList& frames = window().Document().StringFrames;
+    const TThStringFrameList& frames = window().session().document().StringFrames;
     for (int i = 0; i < frames.Count(); ++i) spaces.push_back(frames.Items(i)->LineSpace);
     return spaces;
   }
   // Every frame of the open document has had this done to it.
   template <typename Check>
   bool everyFrame(Check check) const {
-    const TThStringFrameList& frames = window().Document().StringFrames;
+    const TThStringFrameList& frames = window().session().document().StringFrames;
     for (int i = 0; i < frames.Count(); ++i)
       if (!check(*frames.Items(i))) return false;
     return frames.Count() == 7;
   }
   // The Post frame put where automatic placement never puts it; any redraw places it again.
   TThStringFrame& displacePost() const {
-    TThStringFrame& post = *window().Document().StringFrames.FindByKind(FrameKind::Post);
+    TThStringFrame& post = *window().session().document().StringFrames.FindByKind(FrameKind::Post);
     post.PositionFixed = false;
     post.Left = -50;
     return post;
@@ -124,7 +127,7 @@ class ConfigBasicTest : public QObject {
     // AND filling the controls changed nothing and wrote nothing
     QVERIFY(messages().Questions.isEmpty());
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
     saveScreenshot(u"config-basic.png"_qs);
   }
 
@@ -142,7 +145,7 @@ class ConfigBasicTest : public QObject {
   void fillingWithOtherValuesTriggersNothing() {
     // GIVEN settings that differ from every control's first state
     config().UseStartUpFile = true;
-    config().StartUpFilePath = QStringToSjis(u"/家/起動.kvd"_qs).Bytes;
+    config().StartUpFilePath = Cp932(u"/家/起動.kvd"_qs);
     config().UseConvertHan2Zen = false;
     config().FontBold = true;
     config().LineSpace = -40;
@@ -159,7 +162,7 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(control<ColorSwatch>("ShapeFontColorEtc")->color(), 0x123456u);
     QVERIFY(messages().Questions.isEmpty());
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
   }
 
   void defaultFontSettingsAreOfferedToEveryFrame_data() {
@@ -211,8 +214,8 @@ class ConfigBasicTest : public QObject {
       QCOMPARE(everyFrame([](const TThStringFrame& f) { return f.LineSpace == 20; }), answer);
       QVERIFY(everyFrame([](const TThStringFrame& f) { return !f.FontBold; }));
     } else if (control == u"CBFontList"_qs) {
-      QCOMPARE(SjisToQString(stored.FontName), newFace);
-      QCOMPARE(everyFrame([&](const TThStringFrame& f) { return SjisToQString(f.FontName) == newFace; }), answer);
+      QCOMPARE(Cp932ToQString(stored.FontName), newFace);
+      QCOMPARE(everyFrame([&](const TThStringFrame& f) { return Cp932ToQString(f.FontName) == newFace; }), answer);
       QCOMPARE(frameLineSpaces(), lineSpaces);
     } else {
       QVERIFY(config().FontBold);
@@ -220,7 +223,7 @@ class ConfigBasicTest : public QObject {
       QCOMPARE(everyFrame([](const TThStringFrame& f) { return f.FontBold; }), answer);
     }
     // AND only Yes changes the document; the sheet is redrawn either way
-    QCOMPARE(window().Modified(), answer);
+    QCOMPARE(window().session().isModified(), answer);
     QVERIFY(post.Left > 0);
     QVERIFY(messages().Messages.isEmpty());
   }
@@ -284,14 +287,14 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(m_session->files.FolderCaptions, QStringList({u"ファイル保存先を選択"_qs}));
     // THEN it is shown and stored with exactly one trailing separator, and written
     QCOMPARE(control<QLineEdit>("EditBaseSaveDir")->text(), folder);
-    QCOMPARE(SjisToQString(config().BaseSaveDir), folder);
+    QCOMPARE(Cp932ToQString(config().BaseSaveDir), folder);
     TThBasicConfig stored = freshConfig();
     QVERIFY(readStored(stored));
-    QCOMPARE(SjisToQString(stored.BaseSaveDir), folder);
+    QCOMPARE(Cp932ToQString(stored.BaseSaveDir), folder);
     // AND the main window's file dialogs open there at once, as does the start-up file's
-    QCOMPARE(window().SaveDialogNoshiFile().Folder, folder);
-    QCOMPARE(window().OpenDialogNoshiFile().Folder, folder);
-    QCOMPARE(window().OpenDialogCsv().Folder, folder);
+    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, folder);
+    QCOMPARE(window().session().OpenDialogNoshiFile().Folder, folder);
+    QCOMPARE(window().session().OpenDialogCsv().Folder, folder);
     control<QCheckBox>("CBUseStartUpFile")->click();
     control<ImageButton>("pngBtnSelectStartUpFile")->click();
     QCOMPARE(m_session->files.Opened.size(), 1);
@@ -326,7 +329,7 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(setup.ProposedName, defaultSaveDir() + u"*.kvd"_qs);
     // AND its full path is shown, stored and written
     QCOMPARE(control<QLineEdit>("EditStartUPFilePath")->text(), document);
-    QCOMPARE(SjisToQString(config().StartUpFilePath), document);
+    QCOMPARE(Cp932ToQString(config().StartUpFilePath), document);
     // WHEN the box is unticked
     QVERIFY(QFile::remove(basicDatPath()));
     control<QCheckBox>("CBUseStartUpFile")->click();
@@ -336,7 +339,7 @@ class ConfigBasicTest : public QObject {
     TThBasicConfig stored = freshConfig();
     QVERIFY(readStored(stored));
     QVERIFY(!stored.UseStartUpFile);
-    QCOMPARE(SjisToQString(stored.StartUpFilePath), document);
+    QCOMPARE(Cp932ToQString(stored.StartUpFilePath), document);
     QVERIFY(messages().Questions.isEmpty());
   }
 
@@ -357,22 +360,22 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(messages().Messages.size(), 1);
     QCOMPARE(messages().Messages[0].Caption, u"ケルヴァン"_qs);
     QVERIFY(messages().Messages[0].Text.contains(u"「𠮷」"_qs));
-    QCOMPARE(SjisToQString(config().BaseSaveDir), defaultSaveDir());
+    QCOMPARE(Cp932ToQString(config().BaseSaveDir), defaultSaveDir());
     QCOMPARE(control<QLineEdit>("EditBaseSaveDir")->text(), defaultSaveDir());
-    QCOMPARE(window().SaveDialogNoshiFile().Folder, defaultSaveDir());
+    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, defaultSaveDir());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheNextChange() {
     // GIVEN a face that is not installed and a spacing that is not offered
-    config().FontName = "@NoSuchFace";
+    config().FontName = Cp932Text("@NoSuchFace");
     config().LineSpace = 15;
     open();
     QCOMPARE(control<QComboBox>("CBFontList")->currentText(), DefaultFace);
     QCOMPARE(control<QComboBox>("CBLineSpace")->currentText(), u"0"_qs);
-    QCOMPARE(config().FontName, std::string("@NoSuchFace"));
+    QCOMPARE(config().FontName, Cp932Text("@NoSuchFace"));
     // WHEN any control changes THEN the shown values are stored
     control<QCheckBox>("CBUseConvertHan2Zen")->click();
-    QCOMPARE(SjisToQString(config().FontName), DefaultFace);
+    QCOMPARE(Cp932ToQString(config().FontName), DefaultFace);
     QCOMPARE(config().LineSpace, 0);
   }
 
@@ -382,7 +385,7 @@ class ConfigBasicTest : public QObject {
     config().FontBold = true;
     config().FontColorSad = 0x111111;
     open();
-    window().ApplyFontNameToAll("@IPAMincho");
+    window().session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
     messages().Answers = {false};
     // WHEN reset is answered No
     control<ImageButton>("pngBtnReset")->click();
@@ -395,21 +398,21 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(config().FontColorSad, 0x111111u);
     QCOMPARE(control<QComboBox>("CBLineSpace")->currentText(), u"30"_qs);
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == "@IPAMincho"; }));
+    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == Cp932Text("@IPAMincho"); }));
   }
 
   void resetThenKeepingTheFrames() {
     // GIVEN changed settings, a save folder elsewhere, and frames in another face
     const QString elsewhere = m_session->documentsFolder() + u"他/"_qs;
-    config().BaseSaveDir = QStringToSjis(elsewhere).Bytes;
+    config().BaseSaveDir = Cp932(elsewhere);
     config().LineSpace = 30;
     config().FontBold = true;
     config().UseStartUpFile = true;
     config().FontColorEtc = 0x00FF00;
-    window().SetupFileDialogs(elsewhere);
+    window().session().SetupFileDialogs(elsewhere);
     open();
-    window().ApplyFontNameToAll("@IPAMincho");
-    window().ApplyFontBoldToAll(true);
+    window().session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
+    window().session().document().StringFrames.SetFontBoldAll(true);
     messages().Answers = {true, false};
     // WHEN reset is answered Yes and applying it to the frames No
     control<ImageButton>("pngBtnReset")->click();
@@ -432,24 +435,24 @@ class ConfigBasicTest : public QObject {
     QVERIFY(!control<QToolButton>("SBtnFontBold")->isChecked());
     QCOMPARE(control<ColorSwatch>("ShapeFontColorEtc")->color(), 0x0000FFu);
     QVERIFY(!control<ImageButton>("pngBtnSelectStartUpFile")->isEnabled());
-    QCOMPARE(window().SaveDialogNoshiFile().Folder, defaultSaveDir());
+    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, defaultSaveDir());
     // AND the frames keep their fonts
-    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == "@IPAMincho" && f.FontBold; }));
+    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == Cp932Text("@IPAMincho") && f.FontBold; }));
   }
 
   void resetThenApplyingToTheFrames() {
     config().LineSpace = 30;
     open();
-    window().ApplyFontNameToAll("@IPAMincho");
-    window().ApplyLineSpaceToAll(30);
-    window().ApplyFontBoldToAll(true);
+    window().session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
+    window().session().document().StringFrames.SetLineSpaceAll(30);
+    window().session().document().StringFrames.SetFontBoldAll(true);
     TThStringFrame& post = displacePost();
     messages().Answers = {true, true};
     control<ImageButton>("pngBtnReset")->click();
     QCOMPARE(messages().Questions.size(), 2);
-    const std::string face = freshConfig().FontName;
+    const Cp932Text face = freshConfig().FontName;
     QVERIFY(everyFrame([&](const TThStringFrame& f) { return f.FontName == face && f.LineSpace == 0 && !f.FontBold; }));
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     QVERIFY(post.Left > 0);
   }
 

@@ -1,11 +1,13 @@
 // The edit dialog on one frame: its controls filled from the frame, each change stored and drawn.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "ui/ColorSwatch.h"
 #include "ui/TFormEditContent.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QComboBox>
@@ -21,14 +23,14 @@ class EditContentTest : public QObject {
   TFormEditContent* m_dialog = nullptr;
 
   TFormMain& window() const { return m_session->window(); }
-  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().Document().StringFrames.FindByKind(kind); }
+  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().session().document().StringFrames.FindByKind(kind); }
   template <typename T>
   T* control(const char* name) const {
     return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   // The dialog shown on frame as a left click shows it, without its modal loop.
   void open(TThStringFrame& frame, std::uint8_t drawMode = DrawMode::Normal) {
-    m_dialog->prepare(frame, window().BasicConfig(), drawMode);
+    m_dialog->prepare(frame, window().session().basicConfig(), drawMode);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
@@ -53,7 +55,7 @@ class EditContentTest : public QObject {
     title.FontBold = false;
     title.FontLayout = FontLayout::Center;
     title.LineSpace = -30;
-    title.MergeString = QStringToSjis(u"一\r\n二"_qs).Bytes;
+    title.MergeString = Cp932(u"一\r\n二"_qs);
     open(title);
     QCOMPARE(m_dialog->windowTitle(), u"編集"_qs);
     QCOMPARE(control<QComboBox>("CBFontList")->currentText(), u"@ＭＳ 明朝"_qs);
@@ -73,17 +75,17 @@ class EditContentTest : public QObject {
     control<QComboBox>("CBFontSize")->setCurrentText(u"48"_qs);
     QCOMPARE(title.FontSize, 48);
     control<QPlainTextEdit>("MemoContent")->setPlainText(u"御礼\n山田"_qs);
-    QCOMPARE(title.Content, QStringToSjis(u"御礼\r\n山田"_qs).Bytes);
+    QCOMPARE(title.Content, Cp932(u"御礼\r\n山田"_qs));
     QVERIFY(m_session->messages.Questions.isEmpty());
     // The main window shows the new text, and the edits are not lost at closing.
     QCOMPARE(m_session->widget("EditNoshiTitle")->property("text").toString(), u"御礼\r\n山田"_qs);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheFirstChange() {
     TThStringFrame& post = frameOf(FrameKind::Post);
     post.FontSize = 120;
-    post.FontName = "@NoSuchFace";
+    post.FontName = Cp932Text("@NoSuchFace");
     post.LineSpace = 15;
     open(post);
     QCOMPARE(control<QComboBox>("CBFontSize")->currentText(), u"20"_qs);
@@ -92,7 +94,7 @@ class EditContentTest : public QObject {
     QCOMPARE(post.FontSize, 120);
     control<QToolButton>("SBtnFontBold")->click();
     QCOMPARE(post.FontSize, 20);
-    QCOMPARE(SjisToQString(post.FontName), u"@ＭＳ 明朝"_qs);
+    QCOMPARE(Cp932ToQString(post.FontName), u"@ＭＳ 明朝"_qs);
     QCOMPARE(post.LineSpace, 0);
   }
 
@@ -108,11 +110,11 @@ class EditContentTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     TThStringFrame& name = frameOf(FrameKind::Name);
-    name.FontName = QStringToSjis(stored).Bytes;
+    name.FontName = Cp932(stored);
     open(name);
     QCOMPARE(control<QComboBox>("CBFontList")->currentText(), shown);
     // The stored name is kept until the user changes something.
-    QCOMPARE(SjisToQString(name.FontName), stored);
+    QCOMPARE(Cp932ToQString(name.FontName), stored);
   }
 
   void fontListOffersTheBrushFaces() {
@@ -159,12 +161,12 @@ class EditContentTest : public QObject {
     list->setCurrentText(other);
     QCOMPARE(m_session->messages.Questions[0].Text,
              u"現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？"_qs);
-    QCOMPARE(SjisToQString(frameOf(FrameKind::Post).FontName), other);
-    QVERIFY(window().Modified());
+    QCOMPARE(Cp932ToQString(frameOf(FrameKind::Post).FontName), other);
+    QVERIFY(window().session().isModified());
   }
 
   void swatchStepsThroughTheThreeInks() {
-    TThBasicConfig& config = window().BasicConfig();
+    TThBasicConfig& config = window().session().basicConfig();
     TThStringFrame& title = frameOf(FrameKind::Title);
     title.FontColor = config.FontColorHappy;
     open(title);
@@ -179,7 +181,7 @@ class EditContentTest : public QObject {
 
   void insertPutsTheMarkWhereTheSelectionWas() {
     TThStringFrame& post = frameOf(FrameKind::Post);
-    post.Content = QStringToSjis(u"株式会社"_qs).Bytes;
+    post.Content = Cp932(u"株式会社"_qs);
     open(post);
     auto* memo = control<QPlainTextEdit>("MemoContent");
     QTextCursor cursor = memo->textCursor();
@@ -187,9 +189,9 @@ class EditContentTest : public QObject {
     cursor.setPosition(2, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
     QTest::mouseClick(control<QPushButton>("pngBtnInsertMergeString"), Qt::LeftButton);
-    QCOMPARE(SjisToQString(post.Content), u"#会社"_qs);
+    QCOMPARE(Cp932ToQString(post.Content), u"#会社"_qs);
     QTest::mouseClick(control<QPushButton>("pngBtnInsertMergeString"), Qt::LeftButton);
-    QCOMPARE(SjisToQString(post.Content), u"##会社"_qs);
+    QCOMPARE(Cp932ToQString(post.Content), u"##会社"_qs);
   }
 
   void csvModeShowsOnlyTheFontControls() {
@@ -210,11 +212,11 @@ class EditContentTest : public QObject {
 
   void characterShiftJisCannotHoldIsRefused() {
     TThStringFrame& post = frameOf(FrameKind::Post);
-    post.Content = QStringToSjis(u"役職"_qs).Bytes;
+    post.Content = Cp932(u"役職"_qs);
     open(post);
     MainWindowSession::commitText(control<QPlainTextEdit>("MemoContent"), u"😀"_qs);
     QCOMPARE(m_session->messages.Messages.size(), 1);
-    QCOMPARE(SjisToQString(post.Content), u"役職"_qs);
+    QCOMPARE(Cp932ToQString(post.Content), u"役職"_qs);
     QCOMPARE(control<QPlainTextEdit>("MemoContent")->toPlainText(), u"役職"_qs);
   }
 };

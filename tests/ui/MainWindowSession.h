@@ -1,6 +1,8 @@
 // A main window on a data folder of its own, with scripted dialogs, for the window tests.
 #pragma once
 
+#include "common/LocalPath.h"
+
 #include "ScriptedDialogs.h"
 #include "ScriptedPrinters.h"
 
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class NoshiSession;
 class PrinterService;
 class QDialog;
 class TFormMain;
@@ -23,16 +26,20 @@ class MainWindowSession {
   explicit MainWindowSession(const QString& rootName = QStringLiteral("kelvane-XXXXXX"));
   ~MainWindowSession();
 
-  // Makes the window with its dialogs and shows it; printers stands in for the scripted printers.
+  // Makes the session and the window with its dialogs and shows it; printers stands in for the
+  // scripted printers.
   TFormMain& start(PrinterService* printers = nullptr);
+  // Makes the session alone, its files read, for a dialog's tests.
+  NoshiSession& startSession();
   TFormMain& window() const { return *m_window; }
+  NoshiSession& session() const { return *m_session; }
 
   QString documentsFolder() const;
-  std::string dataPath(const char* name) const;
+  LocalPath dataPath(const char* name) const;
   // A document file in the documents folder: the factory default document changed by edit.
   QString writeDocument(const QString& name, const std::function<void(TThNoshiManager&)>& edit) const;
   // A CSV file of these bytes in the documents folder; its path as the file system's bytes.
-  std::string writeCsv(const QString& name, const std::string& bytes) const;
+  LocalPath writeCsv(const QString& name, const std::string& bytes) const;
 
   QWidget* widget(const char* objectName) const;
   template <typename T>
@@ -65,5 +72,6 @@ class MainWindowSession {
 
  private:
   QTemporaryDir m_root;
+  std::unique_ptr<NoshiSession> m_session;
   std::unique_ptr<TFormMain> m_window;
 };

@@ -1,10 +1,13 @@
 // The main window driven headless: start-up, the input panel in both modes, the close question.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/ImageButton.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QComboBox>
@@ -20,7 +23,7 @@
 namespace {
 
 QString TitleOf(const TThNoshiManager& document) {
-  return SjisToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
+  return Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
 }
 
 QStringList Items(const QComboBox& list) {
@@ -93,19 +96,19 @@ class MainWindowTest : public QObject {
     MainWindowSession session;
     TFormMain& window = session.start();
     QVERIFY(session.messages.Messages.isEmpty());
-    QVERIFY(!window.Modified());
-    QCOMPARE(TitleOf(window.Document()), u"御祝"_qs);
+    QVERIFY(!window.session().isModified());
+    QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
     QCOMPARE(session.find<QLineEdit>("EditNoshiTitle")->text(), u"御祝"_qs);
     QCOMPARE(session.find<QTabWidget>("PCDrawMode")->currentWidget()->objectName(), u"TabSheetNomal"_qs);
     // The data folder's defaults stand: the save folder exists, the dialogs open there.
     QVERIFY(QDir(session.documentsFolder() + u"Kelvane"_qs).exists());
-    QCOMPARE(window.SaveDialogNoshiFile().ProposedName,
+    QCOMPARE(window.session().SaveDialogNoshiFile().ProposedName,
              session.documentsFolder() + u"Kelvane/新しいケルヴァンファイル"_qs);
-    QCOMPARE(window.SaveDialogNoshiFile().Filter, u"ケルヴァンファイル|*.kvd"_qs);
-    QCOMPARE(window.SaveDialogNoshiFile().DefaultExtension, u"kvd"_qs);
-    QCOMPARE(window.OpenDialogNoshiFile().ProposedName, session.documentsFolder() + u"Kelvane/*.kvd"_qs);
-    QCOMPARE(window.OpenDialogCsv().Filter, u"CSVファイル|*.csv"_qs);
-    QCOMPARE(window.OpenDialogCsv().ProposedName, session.documentsFolder() + u"Kelvane/*.csv"_qs);
+    QCOMPARE(window.session().SaveDialogNoshiFile().Filter, u"ケルヴァンファイル|*.kvd"_qs);
+    QCOMPARE(window.session().SaveDialogNoshiFile().DefaultExtension, u"kvd"_qs);
+    QCOMPARE(window.session().OpenDialogNoshiFile().ProposedName, session.documentsFolder() + u"Kelvane/*.kvd"_qs);
+    QCOMPARE(window.session().OpenDialogCsv().Filter, u"CSVファイル|*.csv"_qs);
+    QCOMPARE(window.session().OpenDialogCsv().ProposedName, session.documentsFolder() + u"Kelvane/*.csv"_qs);
   }
 
   void missingStartUpFileIsReportedAndTheDefaultShown_data() {
@@ -117,44 +120,44 @@ class MainWindowTest : public QObject {
   void missingStartUpFileIsReportedAndTheDefaultShown() {
     QFETCH(QString, startUpFile);
     MainWindowSession session;
-    TThBasicConfig config(QStringToSjis(session.documentsFolder()).Bytes);
+    TThBasicConfig config(Cp932(session.documentsFolder()));
     config.UseStartUpFile = true;
-    config.StartUpFilePath = QStringToSjis(startUpFile).Bytes;
+    config.StartUpFilePath = Cp932(startUpFile);
     QVERIFY(config.SaveToFile(session.dataPath("basic.dat")));
     TFormMain& window = session.start();
     QCOMPARE(session.messages.Messages.size(), 1);
     QCOMPARE(session.messages.Messages[0].Caption, u"ケルヴァン"_qs);
     QCOMPARE(session.messages.Messages[0].Text, u"起動時に読み込むファイルの読み込みに失敗しました"_qs);
-    QCOMPARE(TitleOf(window.Document()), u"御祝"_qs);
-    QVERIFY(!window.Modified());
+    QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
+    QVERIFY(!window.session().isModified());
   }
 
   void startUpFileIsShownWhenItExists() {
     MainWindowSession session;
     const QString path = session.writeDocument(u"起動.kvd"_qs, [](TThNoshiManager& document) {
-      document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"御礼"_qs).Bytes;
+      document.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"御礼"_qs);
     });
-    TThBasicConfig config(QStringToSjis(session.documentsFolder()).Bytes);
+    TThBasicConfig config(Cp932(session.documentsFolder()));
     config.UseStartUpFile = true;
-    config.StartUpFilePath = QStringToSjis(path).Bytes;
+    config.StartUpFilePath = Cp932(path);
     QVERIFY(config.SaveToFile(session.dataPath("basic.dat")));
     TFormMain& window = session.start();
     QVERIFY(session.messages.Messages.isEmpty());
-    QCOMPARE(TitleOf(window.Document()), u"御礼"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"御礼"_qs);
   }
 
   void damagedDefaultDocumentStillGivesASheetToTypeOn() {
     MainWindowSession session;
-    QFile damaged(QFile::decodeName(session.dataPath("default.dat").c_str()));
+    QFile damaged(LocalPathToQString(session.dataPath("default.dat")));
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("\x01\x02", 2);
     damaged.close();
     TFormMain& window = session.start();
     QCOMPARE(session.messages.Messages.size(), 1);
     QVERIFY(session.messages.Messages[0].Text.contains(u"default.dat"_qs));
-    QCOMPARE(window.Document().PaperConfig.PaperWidth, 297.0);
+    QCOMPARE(window.session().document().PaperConfig.PaperWidth, 297.0);
     MainWindowSession::commitText(session.find<QLineEdit>("EditNoshiTitle"), u"寸志"_qs);
-    QCOMPARE(TitleOf(window.Document()), u"寸志"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"寸志"_qs);
   }
 
   void commandLineDocument() {
@@ -163,14 +166,14 @@ class MainWindowTest : public QObject {
     // A missing file: nothing happens, nothing is said.
     window.OpenStartupDocument(session.documentsFolder() + u"ない.kvd"_qs);
     QVERIFY(session.messages.Messages.isEmpty());
-    QCOMPARE(TitleOf(window.Document()), u"御祝"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
     const QString path = session.writeDocument(u"引数.kvd"_qs, [](TThNoshiManager& document) {
-      document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"内祝"_qs).Bytes;
+      document.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"内祝"_qs);
     });
     window.OpenStartupDocument(path);
-    QCOMPARE(TitleOf(window.Document()), u"内祝"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"内祝"_qs);
     QCOMPARE(session.find<QLineEdit>("EditNoshiTitle")->text(), u"内祝"_qs);
-    QVERIFY(!window.Modified());
+    QVERIFY(!window.session().isModified());
   }
 
   void closeQuestionFollowsModified() {
@@ -184,7 +187,7 @@ class MainWindowTest : public QObject {
     QVERIFY(window.isVisible());
     // WHEN the title is typed, THEN the unsaved-data question; Yes closes
     QTest::keyClicks(session.find<QLineEdit>("EditNoshiTitle"), u"x"_qs);
-    QVERIFY(window.Modified());
+    QVERIFY(window.session().isModified());
     session.messages.Answers = {false, true};
     QVERIFY(!window.close());
     QCOMPARE(session.messages.Questions[1].Text,
@@ -199,19 +202,19 @@ class MainWindowTest : public QObject {
     auto* title = session.find<QLineEdit>("EditNoshiTitle");
     title->clear();
     MainWindowSession::commitText(title, u"ＡＢ御礼ｶﾞ"_qs);
-    QCOMPARE(TitleOf(window.Document()), u"ＡＢ御礼ｶﾞ"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"ＡＢ御礼ｶﾞ"_qs);
     QCOMPARE(title->cursorPosition(), title->text().size());
     auto* names = session.find<QPlainTextEdit>("MemoNameList");
     names->setPlainText(u"山田太郎"_qs);
-    const double oneColumn = window.Document().StringFrames.FindByKind(FrameKind::Name)->Width;
+    const double oneColumn = window.session().document().StringFrames.FindByKind(FrameKind::Name)->Width;
     names->setPlainText(u"山田太郎\n鈴木花子\n佐藤一郎"_qs);
     // Three lines are three columns side by side in the one Name frame.
-    const double threeColumns = window.Document().StringFrames.FindByKind(FrameKind::Name)->Width;
+    const double threeColumns = window.session().document().StringFrames.FindByKind(FrameKind::Name)->Width;
     QVERIFY2(threeColumns > 2.5 * oneColumn, qPrintable(u"%1 / %2"_qs.arg(threeColumns).arg(oneColumn)));
-    QCOMPARE(window.Document().StringFrames.FindByKind(FrameKind::Name)->Content,
-             QStringToSjis(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs).Bytes);
-    QCOMPARE(window.Document().StringFrames.Count(), 7);
-    QVERIFY(window.Modified());
+    QCOMPARE(window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content,
+             Cp932(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs));
+    QCOMPARE(window.session().document().StringFrames.Count(), 7);
+    QVERIFY(window.session().isModified());
   }
 
   void brushButtonWritesTitleAndNamesWithABrush() {
@@ -219,7 +222,7 @@ class MainWindowTest : public QObject {
     MainWindowSession session;
     TFormMain& window = session.start();
     session.find<QPlainTextEdit>("MemoNameList")->setPlainText(u"山田太郎"_qs);
-    window.setModified(false);
+    window.session().history().markSaved();
     auto* brush = session.find<ImageButton>("pngBtnBrushFont");
     QVERIFY(brush->isEnabled());
     QWidget* preview = session.widget("ImgPreview");
@@ -228,24 +231,24 @@ class MainWindowTest : public QObject {
     session.click("pngBtnBrushFont");
     // THEN the title and the names are in the brush face, the other frames keep theirs, the
     // document is modified and the sheet drawn again
-    const TThNoshiManager& document = window.Document();
+    const TThNoshiManager& document = window.session().document();
     for (int i = 0; i < document.StringFrames.Count(); ++i) {
       const TThStringFrame& frame = *document.StringFrames.Items(i);
       const bool brushed = frame.FrameKind == FrameKind::Title || frame.FrameKind == FrameKind::Name;
-      QCOMPARE(SjisToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
+      QCOMPARE(Cp932ToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
     }
-    QVERIFY(window.Modified());
+    QVERIFY(window.session().isModified());
     QVERIFY(preview->grab().toImage() != before);
     session.saveScreenshot(u"main-window-brush.png"_qs);
     // AND in CSV mode the same command stands on its page, for the CSV-fed title and names
-    for (int i = 0; i < window.Document().StringFrames.Count(); ++i)
-      window.Document().StringFrames.Items(i)->FontName = "@" + std::string("IPAMincho");
+    for (int i = 0; i < window.session().document().StringFrames.Count(); ++i)
+      window.session().document().StringFrames.Items(i)->FontName = Cp932Text("@IPAMincho");
     session.click("pngBtnChangeDrawModeToCsv");
     auto* brushInCsvMode = session.find<ImageButton>("pngBtnBrushFontCsv");
     QVERIFY(brushInCsvMode->isVisible() && brushInCsvMode->isEnabled());
     session.click("pngBtnBrushFontCsv");
-    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
-    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
+    QCOMPARE(Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
+    QCOMPARE(Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
   }
 
   void characterShiftJisCannotHoldIsRefused() {
@@ -256,10 +259,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(session.messages.Messages.size(), 1);
     QVERIFY(session.messages.Messages[0].Text.contains(u"𠮷"_qs));
     QCOMPARE(title->text(), u"御祝"_qs);
-    QCOMPARE(TitleOf(window.Document()), u"御祝"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
     // The box goes on taking what it can hold.
     MainWindowSession::commitText(title, u"い"_qs);
-    QCOMPARE(TitleOf(window.Document()), u"御祝い"_qs);
+    QCOMPARE(TitleOf(window.session().document()), u"御祝い"_qs);
   }
 
   void typingKeepsTheSavedColumnChoices() {
@@ -275,9 +278,9 @@ class MainWindowTest : public QObject {
     // WHEN the user types a title
     MainWindowSession::commitText(session.find<QLineEdit>("EditNoshiTitle"), u"様"_qs);
     // THEN the choices stay as saved
-    QCOMPARE(window.Document().CsvManager.ColumnTitle(), 2);
-    QCOMPARE(window.Document().CsvManager.ColumnName(), 1);
-    QCOMPARE(window.Document().CsvManager.ColumnTitleLeft(), -1);
+    QCOMPARE(window.session().document().CsvManager.ColumnTitle(), 2);
+    QCOMPARE(window.session().document().CsvManager.ColumnName(), 1);
+    QCOMPARE(window.session().document().CsvManager.ColumnTitleLeft(), -1);
   }
 
   void csvModeShowsRowsAndSteps() {
@@ -310,33 +313,33 @@ class MainWindowTest : public QObject {
     QCOMPARE(line->text(), u"1/3"_qs);
     session.click("pngBtnLastLine");
     QCOMPARE(line->text(), u"3/3"_qs);
-    QVERIFY2(!window.Modified(), "stepping through rows changes nothing to save");
+    QVERIFY2(!window.session().isModified(), "stepping through rows changes nothing to save");
     session.saveScreenshot(u"main-window-csv.png"_qs);
 
     // Choosing "未選択" for the title stores no column, and the other five lists are stored as shown.
     session.find<QComboBox>("CBCsvIndexTitle")->setCurrentIndex(0);
-    QCOMPARE(window.Document().CsvManager.ColumnTitle(), -1);
-    QCOMPARE(window.Document().CsvManager.ColumnName(), -1);
+    QCOMPARE(window.session().document().CsvManager.ColumnTitle(), -1);
+    QCOMPARE(window.session().document().CsvManager.ColumnName(), -1);
     session.find<QComboBox>("CBCsvIndexNameRight")->setCurrentIndex(6);
-    QCOMPARE(window.Document().CsvManager.ColumnNameRight(), 5);
-    QVERIFY(window.Modified());
+    QCOMPARE(window.session().document().CsvManager.ColumnNameRight(), 5);
+    QVERIFY(window.session().isModified());
   }
 
   void csvModeWithoutATableShowsOnlyItsButtons() {
     MainWindowSession session;
     TFormMain& window = session.start();
-    window.Document().StringFrames.FindByKind(FrameKind::Name)->Content = QStringToSjis(u"山田"_qs).Bytes;
+    window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content = Cp932(u"山田"_qs);
     session.click("pngBtnChangeDrawModeToCsv");
-    QCOMPARE(int(window.Document().DrawMode), int(DrawMode::Csv));
-    QVERIFY(window.Modified());
+    QCOMPARE(int(window.session().document().DrawMode), int(DrawMode::Csv));
+    QVERIFY(window.session().isModified());
     QCOMPARE(session.find<QTabWidget>("PCDrawMode")->currentWidget()->objectName(), u"TabSheetCsv"_qs);
     QVERIFY(!session.widget("PanelCsvControl")->isVisible());
     QVERIFY(session.widget("pngBtnLoadCsvFile")->isVisible());
     QCOMPARE(Items(*session.find<QComboBox>("CBCsvIndexTitle")), QStringList{u"未選択"_qs});
     // Back in normal mode the typed texts are there as before.
     session.click("pngBtnChangeDrawModeToNomal");
-    QCOMPARE(int(window.Document().DrawMode), int(DrawMode::Normal));
-    QCOMPARE(TitleOf(window.Document()), u"御祝"_qs);
+    QCOMPARE(int(window.session().document().DrawMode), int(DrawMode::Normal));
+    QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
     QCOMPARE(session.find<QPlainTextEdit>("MemoNameList")->toPlainText(), u"山田"_qs);
   }
 
@@ -349,8 +352,8 @@ class MainWindowTest : public QObject {
     session.click("pngBtnChangeDrawModeToCsv");
     QCOMPARE(session.messages.Messages.size(), 1);
     QCOMPARE(session.messages.Messages[0].Text, u"正しくない描画モードが設定されました"_qs);
-    QCOMPARE(int(window.Document().DrawMode), 7);
-    QVERIFY(!window.Modified());
+    QCOMPARE(int(window.session().document().DrawMode), 7);
+    QVERIFY(!window.session().isModified());
   }
 };
 

@@ -1,12 +1,14 @@
 // Working on frames in the preview: selecting, dragging with the right button, the arrow keys.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "common/UnitConversion.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "ui/PreviewPanel.h"
 #include "ui/SheetPreview.h"
 #include "ui/TFormEditContent.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
 #include <QDialog>
@@ -50,8 +52,8 @@ class PreviewTest : public QObject {
   TFormMain& window() const { return m_session->window(); }
   QWidget* preview() const { return m_session->widget("ImgPreview"); }
   QWidget* shape() const { return m_session->widget("ShapeStringFrame"); }
-  PreviewFitResult fit() const { return window().Document().PreviewFit(preview()->width(), preview()->height()); }
-  TThStringFrame& frame(int index) const { return *window().Document().StringFrames.Items(index); }
+  PreviewFitResult fit() const { return window().session().document().PreviewFit(preview()->width(), preview()->height()); }
+  TThStringFrame& frame(int index) const { return *window().session().document().StringFrames.Items(index); }
 
   // The point of the preview at (x, y) mm on the sheet.
   QPoint at(double x, double y) const {
@@ -89,7 +91,7 @@ class PreviewTest : public QObject {
     QList<TThStringFrame*> edits;
     connect(m_session->find<PreviewPanel>("PanelMain"), &PreviewPanel::editRequested, this,
             [&edits](TThStringFrame* edited) { edits.append(edited); });
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     // THEN the frame is selected and the edit dialog opens on it
     TThStringFrame* edited = nullptr;
     QVERIFY(MainWindowSession::whileModal([&] { QTest::mouseClick(preview(), Qt::LeftButton, {}, centreOf(title)); },
@@ -101,7 +103,7 @@ class PreviewTest : public QObject {
     QVERIFY(shape()->isVisible());
     QCOMPARE(shape()->geometry(), expectedShape(title));
     QCOMPARE(edits, QList<TThStringFrame*>{&title});
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
 
     // Empty sheet: the rectangle goes, and the arrow keys move nothing.
     QTest::mouseClick(preview(), Qt::LeftButton, {}, at(2, 2));
@@ -114,10 +116,10 @@ class PreviewTest : public QObject {
 
   void textDraggedOntoTheKnotIsOutlinedAndNoticed() {
     // GIVEN a background with a knot across the middle and a name placed below it
-    TThNoshiManager& document = window().Document();
+    TThNoshiManager& document = window().session().document();
     QVERIFY(document.Picture.AssignImage(KnotPicture()));
     TThStringFrame& name = *document.StringFrames.FindByKind(FrameKind::Name);
-    name.Content = QStringToSjis(QStringLiteral("山田太郎")).Bytes;
+    name.Content = Cp932(QStringLiteral("山田太郎"));
     name.FontLayout = FontLayout::Top;  // the first character at the frame's top
     window().RefreshView(true);
     QWidget* notice = m_session->widget("LblTextOnKnot");
@@ -173,7 +175,7 @@ class PreviewTest : public QObject {
   }
 
   void rightDragStoresThePositionFromThePixels() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     const double ppi = fit().PixelsPerInch;
     const int leftPixel = Pixels(title.Left, ppi);
     const int topPixel = Pixels(title.Top, ppi);
@@ -181,21 +183,21 @@ class PreviewTest : public QObject {
     QTest::mousePress(preview(), Qt::RightButton, {}, start);
     QTest::mouseMove(preview(), start + QPoint(5, 0));
     QTest::mouseMove(preview(), start + QPoint(10, 0));
-    QVERIFY2(!window().Modified(), "dragging changes nothing until the button is let go");
+    QVERIFY2(!window().session().isModified(), "dragging changes nothing until the button is let go");
     QTest::mouseRelease(preview(), Qt::RightButton, {}, start + QPoint(10, 0));
     QCOMPARE(title.Left, (leftPixel + 10) / ppi * 25.4);
     QCOMPARE(title.Top, topPixel / ppi * 25.4);
     QVERIFY(title.PositionFixed);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     QCOMPARE(shape()->geometry(), expectedShape(title));
   }
 
   void dragAtFiftyPixelsPerInch() {
     // GIVEN a sheet exactly as wide as the preview at 50 pixels per inch, the title at 10 mm
     const int width = preview()->width();
-    window().Document().PaperConfig.PaperWidth = width / 50.0 * 25.4;
-    window().Document().PaperConfig.PaperHeight = width / 100.0 * 25.4;
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    window().session().document().PaperConfig.PaperWidth = width / 50.0 * 25.4;
+    window().session().document().PaperConfig.PaperHeight = width / 100.0 * 25.4;
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     title.Left = 10;
     title.Top = 5;
     title.PositionFixed = true;
@@ -212,7 +214,7 @@ class PreviewTest : public QObject {
   }
 
   void clickOnTheBlackBandHitsNothing() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
     QVERIFY(shape()->isVisible());
     QVERIFY(fit().Top > 4);
@@ -221,7 +223,7 @@ class PreviewTest : public QObject {
   }
 
   void pressAndReleaseOnOnePixelChangesNothing() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     const double left = title.Left;
     const double top = title.Top;
     QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
@@ -229,11 +231,11 @@ class PreviewTest : public QObject {
     QCOMPARE(title.Left, left);
     QCOMPARE(title.Top, top);
     QVERIFY(!title.PositionFixed);
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
   }
 
   void frameDraggedOffTheSheetKeepsANegativeLeft() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     const QPoint start = centreOf(title);
     QTest::mousePress(preview(), Qt::RightButton, {}, start);
     QTest::mouseMove(preview(), QPoint(-40, start.y()));
@@ -244,7 +246,7 @@ class PreviewTest : public QObject {
   }
 
   void arrowKeysMoveTheSelectedFrameByMillimetres() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     const double left = title.Left;
     const double top = title.Top;
     QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
@@ -253,7 +255,7 @@ class PreviewTest : public QObject {
     QCOMPARE(title.Left, left + 4);
     QCOMPARE(title.Top, top - 1);
     QVERIFY(title.PositionFixed);
-    QVERIFY(window().Modified());
+    QVERIFY(window().session().isModified());
     QCOMPARE(shape()->geometry(), expectedShape(title));
     // Later redraws leave it there; only an adjusting redraw places it anew.
     window().RefreshView(false);
@@ -264,7 +266,7 @@ class PreviewTest : public QObject {
   }
 
   void arrowKeyInTheNameBoxMovesTheFrameOnceAndTheCaretToo() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
     auto* names = m_session->find<QPlainTextEdit>("MemoNameList");
     names->setPlainText(u"山田\n鈴木"_qs);
@@ -279,7 +281,7 @@ class PreviewTest : public QObject {
   }
 
   void selectionFollowsTheFrameWhenTheWindowIsResized() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
     const QRect before = shape()->geometry();
     window().resize(1280, 860);
@@ -289,13 +291,13 @@ class PreviewTest : public QObject {
   }
 
   void openingADocumentForgetsTheSelection() {
-    TThStringFrame& title = *window().Document().StringFrames.FindByKind(FrameKind::Title);
+    TThStringFrame& title = *window().session().document().StringFrames.FindByKind(FrameKind::Title);
     QTest::mouseClick(preview(), Qt::RightButton, {}, centreOf(title));
     const QString path = m_session->writeDocument(u"別.kvd"_qs, [](TThNoshiManager&) {});
     window().OpenStartupDocument(path);
     QVERIFY(!shape()->isVisible());
     pressArrow(Qt::Key_Left);
-    QVERIFY(!window().Modified());
+    QVERIFY(!window().session().isModified());
   }
 };
 

@@ -5,6 +5,7 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "ui/QtPrinterService.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormPrint.h"
 
@@ -51,14 +52,14 @@ class SystemPrintDialogTest : public QObject {
   MainWindowSession* m_session = nullptr;
   TFormPrint* m_dialog = nullptr;
 
-  TThNoshiManager& document() const { return m_session->window().Document(); }
+  TThNoshiManager& document() const { return m_session->window().session().document(); }
   template <typename T>
   T* control(const char* name) const {
     return m_dialog->findChild<T*>(QString::fromLatin1(name));
   }
   void open() {
     TFormMain& window = m_session->window();
-    m_dialog->prepare(window.Document(), window.PrintConfig(), window.BasicConfig());
+    m_dialog->prepare(window.session().document(), window.session().printConfig(), window.session().basicConfig());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
