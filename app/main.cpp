@@ -1,28 +1,37 @@
 // The desktop program: one instance, the main window on the data folder, an optional document.
 #include "FirstPaintProbe.h"
 #include "GuardedApplication.h"
+#include "InformationRequest.h"
 #include "model/DataFolder.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
+#include "platform/QtTranslation.h"
 #include "platform/ShellFolders.h"
 #include "platform/SingleInstance.h"
 #include "platform/Utf8QString.h"
+#include "ui/NoshiSession.h"
 #include "ui/QtColorDialogs.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/QtMessageBoxes.h"
-#include "ui/NoshiSession.h"
 #include "ui/QtPrinterService.h"
 #include "ui/TFormMain.h"
 
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> status = AnswerInformationRequest(argc, argv)) return *status;
   GuardedApplication application(argc, argv);
   application.setApplicationName(QStringLiteral("Kelvane"));
   application.setApplicationDisplayName(ApplicationTitle());
+  // The standard dialogs and buttons speak the user's language; without a translation they stay English.
+  QTranslator qtTexts;
+  InstallQtTranslation(qtTexts, QLocale::system());
   QtMessageBoxes messages;
   application.setMessages(&messages);
 

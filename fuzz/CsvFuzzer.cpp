@@ -1,6 +1,7 @@
-// Fuzz target: cutting CSV text into records and fields, and bringing UTF-8 files to Shift-JIS.
+// Fuzz target: cutting CSV text into records and fields, and bringing UTF-8 and UTF-16 files to Shift-JIS.
 #include "common/ShiftJis.h"
 #include "common/ShiftJisCodec.h"
+#include "model/CsvEncoding.h"
 #include "model/CsvFileText.h"
 #include "model/StreamReader.h"
 #include "model/StreamWriter.h"
@@ -112,19 +113,30 @@ void CheckFileText(std::string_view bytes) {
   Cp932Text sjis;
   Utf8Text error;
   const bool converted = CsvFileTextToSjis(bytes, sjis, error);
-  std::string_view text = bytes.substr(0, bytes.find('\0'));
-  const bool marked = text.starts_with("\xEF\xBB\xBF");
-  if (marked) text.remove_prefix(3);
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  std::u16string utf16;
-  if (!marked && (ascii || !IcuUtf8ToUtf16(text, utf16))) {
-    Check(converted && sjis.view() == text);
-  } else if (marked && !IcuUtf8ToUtf16(text, utf16)) {
-    Check(!converted && !error.empty());
+  const CsvEncoding encoding = DetectCsvEncoding(bytes);
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    Check(encoding == CsvEncoding::Utf16Le || encoding == CsvEncoding::Utf16Be);
+    Check(converted || !error.empty());
   } else {
-    const Cp932Encoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
-    Check(converted == static_cast<bool>(encoding));
-    Check(converted ? sjis == *encoding.text() : !error.empty());
+    std::string_view text = bytes.substr(0, bytes.find('\0'));
+    const bool marked = text.starts_with("\xEF\xBB\xBF");
+    if (marked) text.remove_prefix(3);
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::u16string utf16;
+    const bool utf8 = IcuUtf8ToUtf16(text, utf16);
+    // Only well-formed UTF-8 is ever read as UTF-8 without the mark, and ASCII never is.
+    Check(marked == (encoding == CsvEncoding::Utf8WithMark));
+    Check(encoding != CsvEncoding::Utf8 || (utf8 && !ascii));
+    if (encoding == CsvEncoding::ShiftJis) {
+      Check(converted && sjis.view() == text);
+    } else if (!utf8) {
+      Check(!converted && !error.empty());
+    } else {
+      const Cp932Encoding expected = Utf16ToSjis(WithCodePage932Forms(utf16));
+      Check(converted == static_cast<bool>(expected));
+      Check(converted ? sjis == *expected.text() : !error.empty());
+    }
   }
   if (converted) {
     TThStringList lines;

@@ -2,8 +2,9 @@
 #include "model/CsvFileText.h"
 
 #include "common/ShiftJisCodec.h"
+#include "model/CsvEncoding.h"
+#include "model/TabSeparatedText.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -96,32 +97,34 @@ std::size_t LineNumberAt(std::basic_string_view<Char> text, std::size_t offset) 
   return line;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
-
-bool CsvFileTextToSjis(std::string_view fileBytes, Cp932Text& sjis, Utf8Text& error) {
-  std::string_view text = fileBytes.substr(0, fileBytes.find('\0'));
-  const bool marked = text.starts_with(Utf8ByteOrderMark);
-  if (marked) text.remove_prefix(Utf8ByteOrderMark.size());
-
-  // ASCII reads alike in both encodings.
-  if (!marked && IsAscii(text)) {
-    sjis = Cp932Text(text);
-    return true;
+// Decodes UTF-16 of the given byte order, up to its first zero character. On failure badOffset is
+// the UTF-16 offset of an unpaired surrogate or of a last byte that makes no unit.
+bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::u16string& utf16, std::size_t& badOffset) {
+  utf16.clear();
+  utf16.reserve(bytes.size() / 2);
+  for (std::size_t offset = 0; offset + 1 < bytes.size(); offset += 2) {
+    const auto first = static_cast<unsigned char>(bytes[offset]);
+    const auto second = static_cast<unsigned char>(bytes[offset + 1]);
+    const auto unit = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    if (unit == 0) return true;
+    utf16 += unit;
   }
-  std::u16string utf16;
-  std::size_t badOffset = 0;
-  if (!DecodeUtf8(text, utf16, badOffset)) {
-    if (marked) {
-      error = Utf8Text(std::to_string(LineNumberAt(text, badOffset)) + "行目にUTF-8として読めないバイトがあります");
+  const auto isHigh = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto isLow = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const bool paired = isHigh(utf16[i]) && i + 1 < utf16.size() && isLow(utf16[i + 1]);
+    if (paired) ++i;
+    else if (isHigh(utf16[i]) || isLow(utf16[i])) {
+      badOffset = i;
       return false;
     }
-    sjis = Cp932Text(text);
-    return true;
   }
+  badOffset = utf16.size();
+  return bytes.size() % 2 == 0;
+}
+
+// Code page 932 for Unicode text, or the line and the character it cannot hold.
+bool Utf16ToCodePage932(const std::u16string& utf16, Cp932Text& sjis, Utf8Text& error) {
   Cp932Encoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
   if (Cp932Text* converted = encoding.text()) {
     sjis = std::move(*converted);
@@ -131,5 +134,39 @@ bool CsvFileTextToSjis(std::string_view fileBytes, Cp932Text& sjis, Utf8Text& er
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(encoding.failedCharacter()));
   error = Utf8Text(std::to_string(LineNumberAt(std::u16string_view(utf16), encoding.failedOffset())) + "行目の「" +
                    EncodeUtf8(encoding.failedCharacter()) + "」（" + code + "）はこのプログラムで扱えない文字です");
+  return false;
+}
+
+std::string_view UpToZeroByte(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+}  // namespace
+
+bool CsvFileTextToSjis(std::string_view fileBytes, Cp932Text& sjis, Utf8Text& error) {
+  const CsvEncoding encoding = DetectCsvEncoding(fileBytes);
+  std::u16string utf16;
+  std::size_t badOffset = 0;
+  switch (encoding) {
+    case CsvEncoding::ShiftJis:
+      sjis = Cp932Text(UpToZeroByte(fileBytes));
+      return true;
+    case CsvEncoding::Utf8:
+    case CsvEncoding::Utf8WithMark: {
+      const std::string_view text = UpToZeroByte(fileBytes.substr(encoding == CsvEncoding::Utf8 ? 0 : Utf8ByteOrderMark.size()));
+      if (!DecodeUtf8(text, utf16, badOffset)) {
+        error = Utf8Text(std::to_string(LineNumberAt(text, badOffset)) + "行目にUTF-8として読めないバイトがあります");
+        return false;
+      }
+      return Utf16ToCodePage932(utf16, sjis, error);
+    }
+    case CsvEncoding::Utf16Le:
+    case CsvEncoding::Utf16Be:
+      if (!DecodeUtf16(fileBytes.substr(2), encoding == CsvEncoding::Utf16Be, utf16, badOffset)) {
+        error = Utf8Text(std::to_string(LineNumberAt(std::u16string_view(utf16), badOffset)) +
+                         "行目にUTF-16として読めないバイトがあります");
+        return false;
+      }
+      // Unicode text from a spreadsheet separates its fields with tabs.
+      return Utf16ToCodePage932(TabSeparatedToCsv(utf16), sjis, error);
+  }
   return false;
 }

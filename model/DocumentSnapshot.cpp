@@ -24,7 +24,11 @@ void DocumentSnapshot::Take(const TThNoshiManager& document, DocumentParts parts
     m_columns = document.CsvManager.Columns();
     m_currentLine = document.CsvManager.CurrentLine;
   }
-  if (parts & DocumentPart::CsvTable) m_lines = document.CsvManager.Lines;
+  if (parts & DocumentPart::CsvTable) {
+    m_lines = document.CsvManager.Lines;
+    m_autoRebuild = document.CsvManager.AutoRebuild;
+    m_csvBackGroundImageNo = document.CsvManager.BackGroundImageNo;
+  }
 }
 
 void DocumentSnapshot::TakeFrom(const DocumentSnapshot& other, DocumentParts parts) {
@@ -43,7 +47,11 @@ void DocumentSnapshot::TakeFrom(const DocumentSnapshot& other, DocumentParts par
     m_columns = other.m_columns;
     m_currentLine = other.m_currentLine;
   }
-  if (parts & DocumentPart::CsvTable) m_lines = other.m_lines;
+  if (parts & DocumentPart::CsvTable) {
+    m_lines = other.m_lines;
+    m_autoRebuild = other.m_autoRebuild;
+    m_csvBackGroundImageNo = other.m_csvBackGroundImageNo;
+  }
 }
 
 void DocumentSnapshot::RestoreInto(TThNoshiManager& document, DocumentParts parts) const {
@@ -66,7 +74,11 @@ void DocumentSnapshot::RestoreInto(TThNoshiManager& document, DocumentParts part
     document.Layout = m_layout;
     document.PaperConfig = m_paper;
   }
-  if (parts & DocumentPart::CsvTable) document.CsvManager.Lines = m_lines;
+  if (parts & DocumentPart::CsvTable) {
+    document.CsvManager.Lines = m_lines;
+    document.CsvManager.AutoRebuild = m_autoRebuild;
+    document.CsvManager.BackGroundImageNo = m_csvBackGroundImageNo;
+  }
   if (parts & (DocumentPart::CsvColumns | DocumentPart::CsvTable))
     document.CsvManager.RestoreColumns(m_columns, m_currentLine);
 }
@@ -81,5 +93,6 @@ bool DocumentSnapshot::SameAs(const DocumentSnapshot& other, DocumentParts parts
            m_csvBackGroundImageNo == other.m_csvBackGroundImageNo && m_picture == other.m_picture)) &&
          (!(parts & DocumentPart::Layout) || (m_layout == other.m_layout && m_paper == other.m_paper)) &&
          (!columns || m_columns == other.m_columns) &&
-         (!(parts & DocumentPart::CsvTable) || m_lines == other.m_lines);
+         (!(parts & DocumentPart::CsvTable) || (m_lines == other.m_lines && m_autoRebuild == other.m_autoRebuild &&
+                                                m_csvBackGroundImageNo == other.m_csvBackGroundImageNo));
 }

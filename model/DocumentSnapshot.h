@@ -33,11 +33,12 @@ class DocumentSnapshot {
   std::vector<TThStringFrame> m_frames;
   std::uint8_t m_drawMode = 0;
   std::int32_t m_backGroundImageNo = 0;
-  std::int32_t m_csvBackGroundImageNo = -1;
+  std::int32_t m_csvBackGroundImageNo = -1;  // the CSV block carries it too, and clearing the table resets it
   TThPicture m_picture;
   TThNoshiLayout m_layout;
   TThPaperConfig m_paper;
   std::array<std::int32_t, 6> m_columns{};
   std::int32_t m_currentLine = -1;
   TThStringList m_lines;
+  bool m_autoRebuild = true;
 };

@@ -54,8 +54,8 @@ class TThNoshiCsvManager {
   void RestoreColumns(const std::array<std::int32_t, 6>& columns, std::int32_t currentLine);
 
   // Replaces the lines by the records of the file at path, rebuilds the rows and goes to the first;
-  // the column choices stay. The file is Shift-JIS, or UTF-8 brought to Shift-JIS. On any failure
-  // the table is unchanged and LastError says why.
+  // the column choices stay. The file is Shift-JIS, or UTF-8 or UTF-16 brought to Shift-JIS
+  // (CsvFileTextToSjis). On any failure the table is unchanged and LastError says why.
   [[nodiscard]] bool LoadCsvFile(const LocalPath& path);
   // Why the last LoadCsvFile failed, for the window to show.
   const Utf8Text& LastError() const { return m_lastError; }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kelvane needs to build, test and run; does nothing when all are there.
-# The print service is among them: the print tests print on a private queue of their own.
+# The print service is among them: the print tests print on a private queue of their own; the
+# Debian tools among them make and check the package.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libicu-dev libharfbuzz-dev libpng-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-dejavu-core fontconfig libfontconfig-dev
@@ -13,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   poppler-utils
   cups cups-client cups-filters cups-ipp-utils libcups2-dev
+  dpkg-dev file lintian
 )
 
 missing=()

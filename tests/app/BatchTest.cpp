@@ -92,11 +92,22 @@ class BatchTest : public QObject {
     QVERIFY2(laidOut > stored, qPrintable(QStringLiteral("%1 %2").arg(stored).arg(laidOut)));
   }
 
+  // The command reads a file as the window does: Shift-JIS, or a spreadsheet's Unicode text with tabs.
+  void csvListsEveryRecordWithItsFields_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("Shift-JIS") << QByteArray(
+        Cp932(u"御祝,山田　太郎\r\n\"寿\",\"鈴木 \"\"一郎\"\"\",表\r\n"_qs).bytes().c_str());
+    const QString tabbed = u"\uFEFF御祝\t山田　太郎\r\n\"寿\"\t\"鈴木 \"\"一郎\"\"\"\t表\r\n"_qs;
+    QTest::newRow("UTF-16 with tabs") << QByteArray(reinterpret_cast<const char*>(tabbed.utf16()),
+                                                    tabbed.size() * 2);
+  }
+
   void csvListsEveryRecordWithItsFields() {
+    QFETCH(QByteArray, bytes);
     const QString path = m_folder.filePath(u"names.csv"_qs);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Cp932(u"御祝,山田　太郎\r\n\"寿\",\"鈴木 \"\"一郎\"\"\",表\r\n"_qs).bytes().c_str());
+    file.write(bytes);
     file.close();
     const Run run = Batch({u"csv"_qs, path});
     QCOMPARE(run.status, 0);

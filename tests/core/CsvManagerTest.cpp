@@ -5,6 +5,7 @@
 #include "model/TThStringFrameList.h"
 
 #include "SjisLiteral.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST(TThNoshiCsvManager, ResetEmptiesEverything) {
   EXPECT_EQ(table.EmptyRow.Texts, TThNoshiCsv().Texts);
 }
 
-TEST_F(CsvFileTest, LoadsShiftJisAndUtf8Files) {
+TEST_F(CsvFileTest, LoadsShiftJisUtf8AndUtf16Files) {
   const Texts lines = {SjisBytes("御祝,山田　太郎,\"表 \"\"ソ\"\"\""), SjisBytes("内祝,能登,\"a\r\nb\"")};
   const struct {
     const char* what;
@@ -186,6 +187,7 @@ TEST_F(CsvFileTest, LoadsShiftJisAndUtf8Files) {
       {"Shift-JIS", SjisBytes("御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n")},
       {"UTF-8", "御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\""},
       {"UTF-8 with the mark", "\xEF\xBB\xBF御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n"},
+      {"UTF-16, tab-separated", Utf16File(u"御祝\t山田　太郎\t\"表 \"\"ソ\"\"\"\r\n内祝\t能登\t\"a\r\nb\"\r\n", false)},
   };
   for (const auto& f : files) {
     TThNoshiCsvManager table;

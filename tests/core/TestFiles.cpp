@@ -28,6 +28,17 @@ std::string Double(double value) { return Raw(value); }
 
 std::string Str(std::string_view text) { return Int32(static_cast<std::int32_t>(text.size())) + std::string(text); }
 
+std::string Utf16File(std::u16string_view text, bool bigEndian) {
+  std::string bytes;
+  for (const char16_t unit : u"\uFEFF" + std::u16string(text)) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  }
+  return bytes;
+}
+
 void FolderTest::SetUp() {
   std::string pattern = (std::filesystem::path(testing::TempDir()) / "kelvane-test-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

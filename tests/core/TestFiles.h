@@ -18,6 +18,8 @@ std::string Double(double value);
 // The string primitive: the 32-bit byte count, then the bytes.
 std::string Str(std::string_view text);
 inline std::string Str(const Cp932Text& text) { return Str(text.view()); }
+// Unicode text as a file of UTF-16 with its byte-order mark, as spreadsheets save it.
+std::string Utf16File(std::u16string_view text, bool bigEndian);
 
 // A fixture with a fresh folder, removed with everything in it after the test.
 class FolderTest : public testing::Test {

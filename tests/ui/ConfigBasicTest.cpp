@@ -10,7 +10,6 @@
 #include "ui/ImageButton.h"
 #include "ui/TFormConfigBasic.h"
 #include "ui/NoshiSession.h"
-#include "ui/TFormMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,8 +40,8 @@ class ConfigBasicTest : public QObject {
   MainWindowSession* m_session = nullptr;
   TFormConfigBasic* m_dialog = nullptr;
 
-  TFormMain& window() const { return m_session->window(); }
-  TThBasicConfig& config() const { return window().session().basicConfig(); }
+  NoshiSession& session() const { return m_session->session(); }
+  TThBasicConfig& config() const { return session().basicConfig(); }
   ScriptedMessageBoxes& messages() const { return m_session->messages; }
   template <typename T>
   T* control(const char* name) const {
@@ -62,21 +61,21 @@ class ConfigBasicTest : public QObject {
   // The line spacing of every frame of the open document, in list order.
   std::vector<std::int32_t> frameLineSpaces() const {
     std::vector<std::int32_t> spaces;
-    const TThStringFrameList& frames = window().session().document().StringFrames;
+    const TThStringFrameList& frames = session().document().StringFrames;
     for (int i = 0; i < frames.Count(); ++i) spaces.push_back(frames.Items(i)->LineSpace);
     return spaces;
   }
   // Every frame of the open document has had this done to it.
   template <typename Check>
   bool everyFrame(Check check) const {
-    const TThStringFrameList& frames = window().session().document().StringFrames;
+    const TThStringFrameList& frames = session().document().StringFrames;
     for (int i = 0; i < frames.Count(); ++i)
       if (!check(*frames.Items(i))) return false;
     return frames.Count() == 7;
   }
   // The Post frame put where automatic placement never puts it; any redraw places it again.
   TThStringFrame& displacePost() const {
-    TThStringFrame& post = *window().session().document().StringFrames.FindByKind(FrameKind::Post);
+    TThStringFrame& post = *session().document().StringFrames.FindByKind(FrameKind::Post);
     post.PositionFixed = false;
     post.Left = -50;
     return post;
@@ -86,14 +85,17 @@ class ConfigBasicTest : public QObject {
  private slots:
   void init() {
     m_session = new MainWindowSession;
-    m_session->start();
-    m_dialog = window().findChild<TFormConfigBasic*>();
+    m_session->startSession();
+    m_dialog = new TFormConfigBasic(session(), m_session->files, m_session->colors);
+    // A view of the sheet, as the main window is: it draws the sheet again at every change.
+    connect(&session(), &NoshiSession::changed, &session(), [this] { session().renderPreview(false); });
     QVERIFY(m_dialog != nullptr);
     QVERIFY(!QFile::exists(basicDatPath()));
   }
 
   void cleanup() {
     m_dialog->reject();
+    delete m_dialog;
     delete m_session;
   }
 
@@ -127,7 +129,7 @@ class ConfigBasicTest : public QObject {
     // AND filling the controls changed nothing and wrote nothing
     QVERIFY(messages().Questions.isEmpty());
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(!window().session().isModified());
+    QVERIFY(!session().isModified());
     saveScreenshot(u"config-basic.png"_qs);
   }
 
@@ -162,7 +164,7 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(control<ColorSwatch>("ShapeFontColorEtc")->color(), 0x123456u);
     QVERIFY(messages().Questions.isEmpty());
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(!window().session().isModified());
+    QVERIFY(!session().isModified());
   }
 
   void defaultFontSettingsAreOfferedToEveryFrame_data() {
@@ -223,7 +225,7 @@ class ConfigBasicTest : public QObject {
       QCOMPARE(everyFrame([](const TThStringFrame& f) { return f.FontBold; }), answer);
     }
     // AND only Yes changes the document; the sheet is redrawn either way
-    QCOMPARE(window().session().isModified(), answer);
+    QCOMPARE(session().isModified(), answer);
     QVERIFY(post.Left > 0);
     QVERIFY(messages().Messages.isEmpty());
   }
@@ -292,9 +294,9 @@ class ConfigBasicTest : public QObject {
     QVERIFY(readStored(stored));
     QCOMPARE(Cp932ToQString(stored.BaseSaveDir), folder);
     // AND the main window's file dialogs open there at once, as does the start-up file's
-    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, folder);
-    QCOMPARE(window().session().OpenDialogNoshiFile().Folder, folder);
-    QCOMPARE(window().session().OpenDialogCsv().Folder, folder);
+    QCOMPARE(session().SaveDialogNoshiFile().Folder, folder);
+    QCOMPARE(session().OpenDialogNoshiFile().Folder, folder);
+    QCOMPARE(session().OpenDialogCsv().Folder, folder);
     control<QCheckBox>("CBUseStartUpFile")->click();
     control<ImageButton>("pngBtnSelectStartUpFile")->click();
     QCOMPARE(m_session->files.Opened.size(), 1);
@@ -362,7 +364,7 @@ class ConfigBasicTest : public QObject {
     QVERIFY(messages().Messages[0].Text.contains(u"「𠮷」"_qs));
     QCOMPARE(Cp932ToQString(config().BaseSaveDir), defaultSaveDir());
     QCOMPARE(control<QLineEdit>("EditBaseSaveDir")->text(), defaultSaveDir());
-    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, defaultSaveDir());
+    QCOMPARE(session().SaveDialogNoshiFile().Folder, defaultSaveDir());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheNextChange() {
@@ -385,7 +387,7 @@ class ConfigBasicTest : public QObject {
     config().FontBold = true;
     config().FontColorSad = 0x111111;
     open();
-    window().session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
+    session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
     messages().Answers = {false};
     // WHEN reset is answered No
     control<ImageButton>("pngBtnReset")->click();
@@ -409,10 +411,10 @@ class ConfigBasicTest : public QObject {
     config().FontBold = true;
     config().UseStartUpFile = true;
     config().FontColorEtc = 0x00FF00;
-    window().session().SetupFileDialogs(elsewhere);
+    session().SetupFileDialogs(elsewhere);
     open();
-    window().session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
-    window().session().document().StringFrames.SetFontBoldAll(true);
+    session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
+    session().document().StringFrames.SetFontBoldAll(true);
     messages().Answers = {true, false};
     // WHEN reset is answered Yes and applying it to the frames No
     control<ImageButton>("pngBtnReset")->click();
@@ -435,7 +437,7 @@ class ConfigBasicTest : public QObject {
     QVERIFY(!control<QToolButton>("SBtnFontBold")->isChecked());
     QCOMPARE(control<ColorSwatch>("ShapeFontColorEtc")->color(), 0x0000FFu);
     QVERIFY(!control<ImageButton>("pngBtnSelectStartUpFile")->isEnabled());
-    QCOMPARE(window().session().SaveDialogNoshiFile().Folder, defaultSaveDir());
+    QCOMPARE(session().SaveDialogNoshiFile().Folder, defaultSaveDir());
     // AND the frames keep their fonts
     QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == Cp932Text("@IPAMincho") && f.FontBold; }));
   }
@@ -443,16 +445,16 @@ class ConfigBasicTest : public QObject {
   void resetThenApplyingToTheFrames() {
     config().LineSpace = 30;
     open();
-    window().session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
-    window().session().document().StringFrames.SetLineSpaceAll(30);
-    window().session().document().StringFrames.SetFontBoldAll(true);
+    session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
+    session().document().StringFrames.SetLineSpaceAll(30);
+    session().document().StringFrames.SetFontBoldAll(true);
     TThStringFrame& post = displacePost();
     messages().Answers = {true, true};
     control<ImageButton>("pngBtnReset")->click();
     QCOMPARE(messages().Questions.size(), 2);
     const Cp932Text face = freshConfig().FontName;
     QVERIFY(everyFrame([&](const TThStringFrame& f) { return f.FontName == face && f.LineSpace == 0 && !f.FontBold; }));
-    QVERIFY(window().session().isModified());
+    QVERIFY(session().isModified());
     QVERIFY(post.Left > 0);
   }
 

@@ -6,7 +6,6 @@
 #include "ui/ImageButton.h"
 #include "ui/TFormConfigLayout.h"
 #include "ui/NoshiSession.h"
-#include "ui/TFormMain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,9 +22,9 @@ class ConfigLayoutTest : public QObject {
   MainWindowSession* m_session = nullptr;
   TFormConfigLayout* m_dialog = nullptr;
 
-  TFormMain& window() const { return m_session->window(); }
-  TThNoshiLayout& layout() const { return window().session().document().Layout; }
-  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().session().document().StringFrames.FindByKind(kind); }
+  NoshiSession& session() const { return m_session->session(); }
+  TThNoshiLayout& layout() const { return session().document().Layout; }
+  TThStringFrame& frameOf(std::uint8_t kind) const { return *session().document().StringFrames.FindByKind(kind); }
   ScriptedMessageBoxes& messages() const { return m_session->messages; }
   QComboBox* list(const char* name) const {
     auto* found = m_dialog->findChild<QComboBox*>(QString::fromLatin1(name));
@@ -50,7 +49,7 @@ class ConfigLayoutTest : public QObject {
     name.Left = 3;
     name.Top = 3;
     name.PositionFixed = true;
-    window().session().documentChanged(DocumentChange::FrameMoved);
+    session().documentChanged(DocumentChange::FrameMoved);
     return name;
   }
   void saveScreenshot(const QString& name) const { MainWindowSession::saveScreenshot(*m_dialog, name); }
@@ -58,13 +57,14 @@ class ConfigLayoutTest : public QObject {
  private slots:
   void init() {
     m_session = new MainWindowSession;
-    m_session->start();
-    m_dialog = window().findChild<TFormConfigLayout*>();
+    m_session->startSession();
+    m_dialog = new TFormConfigLayout(session());
     QVERIFY(m_dialog != nullptr);
   }
 
   void cleanup() {
     m_dialog->reject();
+    delete m_dialog;
     delete m_session;
   }
 
@@ -93,7 +93,7 @@ class ConfigLayoutTest : public QObject {
       for (int x = 0; x < picture.width(); x += 3) colours.insert(picture.pixel(x, y));
     QVERIFY2(colours.size() > 50, qPrintable(QString::number(colours.size())));
     // AND filling the lists placed nothing
-    QVERIFY(!window().session().isModified());
+    QVERIFY(!session().isModified());
     saveScreenshot(u"config-layout.png"_qs);
   }
 
@@ -184,7 +184,7 @@ class ConfigLayoutTest : public QObject {
     QVERIFY(!name.PositionFixed);
     QVERIFY(name.Top > Percentage(50, 210));
     QVERIFY(name.Left > 3);
-    QVERIFY(window().session().isModified());
+    QVERIFY(session().isModified());
     const double titleTop =
         layout().UpDownMarginPercentage == 5 ? Percentage(5, 210) : Percentage(layout().UpDownMarginPercentage, 210);
     QCOMPARE(frameOf(FrameKind::Title).Top, titleTop);
@@ -197,7 +197,7 @@ class ConfigLayoutTest : public QObject {
     layout().NamePercentage = 19;
     open();
     TThStringFrame& name = moveNameByHand();
-    const int steps = window().session().history().stack().count();
+    const int steps = session().history().stack().count();
     messages().Answers = {false};
     // WHEN reset is answered No
     m_dialog->findChild<ImageButton*>(u"pngBtnReset"_qs)->click();
@@ -210,7 +210,7 @@ class ConfigLayoutTest : public QObject {
     QVERIFY(name.PositionFixed);
     QCOMPARE(name.Left, 3.0);
     QCOMPARE(name.Top, 3.0);
-    QCOMPARE(window().session().history().stack().count(), steps);
+    QCOMPARE(session().history().stack().count(), steps);
   }
 
   void resetAnsweredYesRestoresTheDefaults() {
@@ -228,7 +228,7 @@ class ConfigLayoutTest : public QObject {
     QCOMPARE(list("CBPostPercentage")->currentText(), u"14"_qs);
     QCOMPARE(list("CBNamePercentage")->currentText(), u"25"_qs);
     QVERIFY(!name.PositionFixed);
-    QVERIFY(window().session().isModified());
+    QVERIFY(session().isModified());
     QCOMPARE(frameOf(FrameKind::Title).Top, Percentage(10, 210));
   }
 
@@ -239,7 +239,7 @@ class ConfigLayoutTest : public QObject {
     // WHEN a list changes afterwards THEN neither the layout nor the document is touched
     list("CBHorizontalSpacePercentage")->setCurrentText(u"6"_qs);
     QCOMPARE(fields(), QList<int>({4, 10, 10, 14, 25}));
-    QVERIFY(!window().session().isModified());
+    QVERIFY(!session().isModified());
   }
 
   void storedValuesOutsideTheListsShowDefaultsUntilAChange() {
@@ -253,7 +253,7 @@ class ConfigLayoutTest : public QObject {
     QCOMPARE(list("CBCenterMarginPercentage")->currentText(), u"10"_qs);
     QCOMPARE(list("CBNamePercentage")->currentText(), u"25"_qs);
     QCOMPARE(fields(), QList<int>({50, -3, 10, 14, 40}));
-    QVERIFY(!window().session().isModified());
+    QVERIFY(!session().isModified());
     // WHEN another list changes THEN the shown defaults are stored
     list("CBUpDownMarginPercentage")->setCurrentText(u"12"_qs);
     QCOMPARE(fields(), QList<int>({4, 10, 12, 14, 25}));

@@ -8,7 +8,6 @@
 #include "ui/ColorSwatch.h"
 #include "ui/TFormEditContent.h"
 #include "ui/NoshiSession.h"
-#include "ui/TFormMain.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -22,15 +21,15 @@ class EditContentTest : public QObject {
   MainWindowSession* m_session = nullptr;
   TFormEditContent* m_dialog = nullptr;
 
-  TFormMain& window() const { return m_session->window(); }
-  TThStringFrame& frameOf(std::uint8_t kind) const { return *window().session().document().StringFrames.FindByKind(kind); }
+  NoshiSession& session() const { return m_session->session(); }
+  TThStringFrame& frameOf(std::uint8_t kind) const { return *session().document().StringFrames.FindByKind(kind); }
   template <typename T>
   T* control(const char* name) const {
     return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   // The dialog shown on frame as a left click shows it, without its modal loop.
   void open(TThStringFrame& frame, std::uint8_t drawMode = DrawMode::Normal) {
-    m_dialog->prepare(frame, window().session().basicConfig(), drawMode);
+    m_dialog->prepare(frame, session().basicConfig(), drawMode);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
@@ -39,13 +38,14 @@ class EditContentTest : public QObject {
  private slots:
   void init() {
     m_session = new MainWindowSession;
-    m_session->start();
-    m_dialog = window().findChild<TFormEditContent*>();
+    m_session->startSession();
+    m_dialog = new TFormEditContent(session());
     QVERIFY(m_dialog != nullptr);
   }
 
   void cleanup() {
     m_dialog->reject();
+    delete m_dialog;
     delete m_session;
   }
 
@@ -77,9 +77,9 @@ class EditContentTest : public QObject {
     control<QPlainTextEdit>("MemoContent")->setPlainText(u"御礼\n山田"_qs);
     QCOMPARE(title.Content, Cp932(u"御礼\r\n山田"_qs));
     QVERIFY(m_session->messages.Questions.isEmpty());
-    // The main window shows the new text, and the edits are not lost at closing.
-    QCOMPARE(m_session->widget("EditNoshiTitle")->property("text").toString(), u"御礼\r\n山田"_qs);
-    QVERIFY(window().session().isModified());
+    // Every edit is a step of the document's history, not lost at closing.
+    QCOMPARE(session().history().stack().count(), 4);
+    QVERIFY(session().isModified());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheFirstChange() {
@@ -162,11 +162,11 @@ class EditContentTest : public QObject {
     QCOMPARE(m_session->messages.Questions[0].Text,
              u"現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？"_qs);
     QCOMPARE(Cp932ToQString(frameOf(FrameKind::Post).FontName), other);
-    QVERIFY(window().session().isModified());
+    QVERIFY(session().isModified());
   }
 
   void swatchStepsThroughTheThreeInks() {
-    TThBasicConfig& config = window().session().basicConfig();
+    TThBasicConfig& config = session().basicConfig();
     TThStringFrame& title = frameOf(FrameKind::Title);
     title.FontColor = config.FontColorHappy;
     open(title);

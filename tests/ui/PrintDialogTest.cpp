@@ -25,15 +25,15 @@ class PrintDialogTest : public QObject {
   MainWindowSession* m_session = nullptr;
   TFormPrint* m_dialog = nullptr;
 
-  TFormMain& window() const { return m_session->window(); }
-  TThNoshiManager& document() const { return window().session().document(); }
-  TThPrintConfig& config() const { return window().session().printConfig(); }
+  NoshiSession& session() const { return m_session->session(); }
+  TThNoshiManager& document() const { return session().document(); }
+  TThPrintConfig& config() const { return session().printConfig(); }
   template <typename T>
   T* control(const char* name) const {
     return MainWindowSession::childOf<T>(*m_dialog, QString::fromLatin1(name));
   }
   void open() {
-    m_dialog->prepare(document(), config(), window().session().basicConfig());
+    m_dialog->prepare(document(), config(), session().basicConfig());
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
@@ -59,13 +59,14 @@ class PrintDialogTest : public QObject {
     m_session = new MainWindowSession;
     m_session->printers.Names = {u"事務所のプリンター"_qs, u"店頭"_qs};
     m_session->printers.Default = u"店頭"_qs;
-    m_session->start();
-    m_dialog = window().findChild<TFormPrint*>();
+    m_session->startSession();
+    m_dialog = new TFormPrint(session(), m_session->files, m_session->printers);
     QVERIFY(m_dialog != nullptr);
   }
 
   void cleanup() {
     m_dialog->reject();
+    delete m_dialog;
     delete m_session;
   }
 
@@ -246,21 +247,29 @@ class PrintDialogTest : public QObject {
   }
 
   void printCommandOfTheMainWindow() {
+    MainWindowSession main;
+    main.printers.Names = {u"店頭"_qs};
+    TFormMain& window = main.start();
+    TThNoshiManager& document = window.session().document();
+    const TThPrintConfig& config = window.session().printConfig();
+    const auto inDialog = [&](const char* name) {
+      return MainWindowSession::childOf<QWidget>(window.formPrint(), QString::fromLatin1(name));
+    };
     // CSV mode without rows: nothing to print, no dialog.
-    document().DrawMode = DrawMode::Csv;
-    m_session->click("pngBtnPrint");
-    QCOMPARE(m_session->messages.Messages.constLast().Text, u"印刷対象がありません"_qs);
+    document.DrawMode = DrawMode::Csv;
+    main.click("pngBtnPrint");
+    QCOMPARE(main.messages.Messages.constLast().Text, u"印刷対象がありません"_qs);
     // Normal mode with an empty table opens the dialog; cancelling keeps a changed copy count in
     // memory and writes no print settings.
-    document().DrawMode = DrawMode::Normal;
-    const LocalPath printDat = window().session().dataFolder().PrintConfigPath();
-    QVERIFY(MainWindowSession::whileModal([&] { m_session->click("pngBtnPrint"); },
-                                          [&](QDialog&) { control<QSpinBox>("SEPrintNum")->setValue(4); }));
-    QCOMPARE(config().PrintNum, 4);
+    document.DrawMode = DrawMode::Normal;
+    const LocalPath printDat = window.session().dataFolder().PrintConfigPath();
+    QVERIFY(MainWindowSession::whileModal([&] { main.click("pngBtnPrint"); },
+                                          [&](QDialog&) { qobject_cast<QSpinBox*>(inDialog("SEPrintNum"))->setValue(4); }));
+    QCOMPARE(config.PrintNum, 4);
     QVERIFY(!QFile::exists(LocalPathToQString(printDat)));
     // A job sent writes them.
-    QVERIFY(MainWindowSession::whileModal([&] { m_session->click("pngBtnPrint"); },
-                                          [&](QDialog&) { click("pngBtnPrint"); }));
+    QVERIFY(MainWindowSession::whileModal([&] { main.click("pngBtnPrint"); },
+                                          [&](QDialog&) { QTest::mouseClick(inDialog("pngBtnPrint"), Qt::LeftButton); }));
     TThPrintConfig saved;
     QVERIFY(saved.LoadFromFile(printDat));
     QCOMPARE(saved.PrintNum, 4);

@@ -10,7 +10,6 @@
 #include "ui/BackGroundThumbnails.h"
 #include "ui/TFormConfigTemplate.h"
 #include "ui/NoshiSession.h"
-#include "ui/TFormMain.h"
 #include "ui/TFormSelectTemplate.h"
 #include "ui/ThumbnailButton.h"
 
@@ -72,12 +71,14 @@ class TemplateDialogsTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<MainWindowSession> m_session;
+  std::unique_ptr<TFormConfigTemplate> m_config;
+  std::unique_ptr<TFormSelectTemplate> m_select;
   BackGroundThumbnails m_thumbnails;
 
-  TFormMain& window() const { return m_session->window(); }
-  TThTemplateList& templates() const { return window().session().templates(); }
-  TFormConfigTemplate& config() const { return *window().findChild<TFormConfigTemplate*>(); }
-  TFormSelectTemplate& select() const { return *window().findChild<TFormSelectTemplate*>(); }
+  NoshiSession& session() const { return m_session->session(); }
+  TThTemplateList& templates() const { return session().templates(); }
+  TFormConfigTemplate& config() const { return *m_config; }
+  TFormSelectTemplate& select() const { return *m_select; }
 
   template <typename T>
   T* in(QWidget& dialog, const QString& name) const {
@@ -94,31 +95,37 @@ class TemplateDialogsTest : public QObject {
   QImage thumbnail(std::int32_t number) const { return m_thumbnails.Of(number).toImage(); }
 
   void openConfig() {
-    config().prepare(templates(), window().session().backGroundImages());
+    config().prepare(templates(), session().backGroundImages());
     config().open();
     QVERIFY(QTest::qWaitForWindowExposed(&config()));
   }
 
   void openSelect() {
-    select().prepare(templates(), window().session().backGroundImages(), window().session().document());
+    select().prepare(templates(), session().backGroundImages(), session().document());
     select().open();
     QVERIFY(QTest::qWaitForWindowExposed(&select()));
   }
 
   void setDocumentBackground(int number) {
-    window().session().document().SetBackground(*window().session().backGroundImages().Items(number));
+    session().document().SetBackground(*session().backGroundImages().Items(number));
   }
 
  private slots:
   void init() {
     m_session = std::make_unique<MainWindowSession>();
-    m_session->start();
-    m_thumbnails.Load(window().session().backGroundImages());
-    QCOMPARE(window().session().backGroundImages().Count(), 11);
+    m_session->startSession();
+    m_config = std::make_unique<TFormConfigTemplate>(session());
+    m_select = std::make_unique<TFormSelectTemplate>();
+    m_thumbnails.Load(session().backGroundImages());
+    QCOMPARE(session().backGroundImages().Count(), 11);
     QCOMPARE(templates().Count(), 40);
   }
 
-  void cleanup() { m_session.reset(); }
+  void cleanup() {
+    m_select.reset();
+    m_config.reset();
+    m_session.reset();
+  }
 
   // --- the template settings dialog ---
 
@@ -428,15 +435,15 @@ class TemplateDialogsTest : public QObject {
     // GIVEN a document on background 5 and template 12 on background 7
     setDocumentBackground(5);
     templates().Items(12)->BackGroundImageNo = 7;
-    const std::string before = window().session().document().Picture.Encoded();
+    const std::string before = session().document().Picture.Encoded();
     openSelect();
     // WHEN a part of slot 12 is pressed
     QWidget* pressed = in<QWidget>(select(), part);
     QTest::mousePress(pressed, mouseButton, {}, QPoint(3, 3));
     // THEN the title and the background of template 12 are the document's, and the dialog ended with 1
-    QCOMPARE(TitleOf(window().session().document()), u"粗品"_qs);
-    QCOMPARE(window().session().document().BackGroundImageNo, 7);
-    QVERIFY(window().session().document().Picture.Encoded() != before);
+    QCOMPARE(TitleOf(session().document()), u"粗品"_qs);
+    QCOMPARE(session().document().BackGroundImageNo, 7);
+    QVERIFY(session().document().Picture.Encoded() != before);
     QVERIFY(!select().isVisible());
     QCOMPARE(select().result(), 1);
   }
@@ -444,33 +451,33 @@ class TemplateDialogsTest : public QObject {
   void closingWithoutAChoiceChangesNothing() {
     // GIVEN a document on background 2
     setDocumentBackground(2);
-    const std::string picture = window().session().document().Picture.Encoded();
-    const bool modified = window().session().isModified();
+    const std::string picture = session().document().Picture.Encoded();
+    const bool modified = session().isModified();
     openSelect();
     // WHEN the selection is closed with its close box
     select().close();
     // THEN the result is not 1 and the document is as it was
     QVERIFY(select().result() != 1);
-    QCOMPARE(TitleOf(window().session().document()), u"御祝"_qs);
-    QCOMPARE(window().session().document().BackGroundImageNo, 2);
-    QCOMPARE(window().session().document().Picture.Encoded(), picture);
-    QCOMPARE(window().session().isModified(), modified);
+    QCOMPARE(TitleOf(session().document()), u"御祝"_qs);
+    QCOMPARE(session().document().BackGroundImageNo, 2);
+    QCOMPARE(session().document().Picture.Encoded(), picture);
+    QCOMPARE(session().isModified(), modified);
   }
 
   void aTemplateWithAMissingBackgroundGivesItsTitleAndKeepsTheBackground() {
     // GIVEN template 4 names background 99, which the folder does not have
     templates().Items(4)->BackGroundImageNo = 99;
     setDocumentBackground(2);
-    const std::string picture = window().session().document().Picture.Encoded();
+    const std::string picture = session().document().Picture.Encoded();
     openSelect();
     QVERIFY(image(4)->pixmap().isNull());
     QCOMPARE(label(4)->text(), u"結婚内祝"_qs);
     // WHEN it is chosen
     QTest::mouseClick(label(4), Qt::LeftButton);
     // THEN the title is set, the background kept, and the choice counts
-    QCOMPARE(TitleOf(window().session().document()), u"結婚内祝"_qs);
-    QCOMPARE(window().session().document().BackGroundImageNo, 2);
-    QCOMPARE(window().session().document().Picture.Encoded(), picture);
+    QCOMPARE(TitleOf(session().document()), u"結婚内祝"_qs);
+    QCOMPARE(session().document().BackGroundImageNo, 2);
+    QCOMPARE(session().document().Picture.Encoded(), picture);
     QCOMPARE(select().result(), 1);
   }
 
@@ -490,12 +497,12 @@ class TemplateDialogsTest : public QObject {
       QVERIFY(image(tag)->pixmap().isNull());
     }
     QVERIFY(select().isVisible());
-    QCOMPARE(TitleOf(window().session().document()), u"御祝"_qs);
-    QCOMPARE(window().session().document().BackGroundImageNo, 8);
+    QCOMPARE(TitleOf(session().document()), u"御祝"_qs);
+    QCOMPARE(session().document().BackGroundImageNo, 8);
     // AND a filled slot still works
     QTest::mouseClick(label(2), Qt::LeftButton);
-    QCOMPARE(TitleOf(window().session().document()), u"御結婚御祝"_qs);
-    QCOMPARE(window().session().document().BackGroundImageNo, 5);
+    QCOMPARE(TitleOf(session().document()), u"御結婚御祝"_qs);
+    QCOMPARE(session().document().BackGroundImageNo, 5);
     QCOMPARE(select().result(), 1);
   }
 
@@ -539,8 +546,8 @@ class TemplateDialogsTest : public QObject {
     // THEN slot 5 shows the new title, and choosing it gives that title
     QCOMPARE(label(5)->text(), u"全快内祝"_qs);
     QTest::mouseClick(label(5), Qt::LeftButton);
-    QCOMPARE(TitleOf(window().session().document()), u"全快内祝"_qs);
-    QCOMPARE(window().session().document().BackGroundImageNo, 1);
+    QCOMPARE(TitleOf(session().document()), u"全快内祝"_qs);
+    QCOMPARE(session().document().BackGroundImageNo, 1);
     QCOMPARE(EntriesInFile(m_session->dataPath("template.dat"))[5].Title, Cp932(u"全快内祝"_qs));
   }
 };
