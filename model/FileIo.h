@@ -16,9 +16,9 @@ bool PathExists(const LocalPath& path);
 // True when both paths name one existing file, through links or other names.
 bool SameFile(const LocalPath& first, const LocalPath& second);
 
-// Only a regular file of at most maxBytes is read: a pipe
-// or a device is refused without waiting on it, and a file too large for its kind, or for the
-// memory left, fails before it is read. On failure error holds a reason for the user.
+// Only a regular file of at most maxBytes is read: a pipe or a device is refused without waiting
+// on it, and a file too large for its kind, or for the memory left, fails before it is read. On
+// failure error holds a reason for the user.
 bool ReadWholeFile(const LocalPath& path, std::string& data, Utf8Text& error, std::uint64_t maxBytes);
 
 // Writes data to a temporary file in the target's folder, flushes it to disk and renames it over
