@@ -16,22 +16,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   TThNoshiManager document;
-  if (!document.LoadFromFile(argv[1])) {
-    std::cerr << document.LastError() << '\n';
+  if (!document.LoadFromFile(LocalPath(argv[1]))) {
+    std::cerr << document.LastError().view() << '\n';
     return 1;
   }
   std::string png;
-  std::string reason;
-  if (!ReadWholeFile(argv[2], png, reason, MaxPictureFileBytes) || !document.Picture.Assign(PictureKind::Png, png)) {
-    std::cerr << "the background cannot be read: " << reason << '\n';
+  Utf8Text reason;
+  if (!ReadWholeFile(LocalPath(argv[2]), png, reason, MaxPictureFileBytes) || !document.Picture.Assign(PictureKind::Png, png)) {
+    std::cerr << "the background cannot be read: " << reason.view() << '\n';
     return 1;
   }
   EnsureAllFrameKinds(document);
-  document.PaperConfig.PaperName = "A4";
+  document.PaperConfig.PaperName = Cp932Text("A4");
   document.PaperConfig.PaperWidth = 297;
   document.PaperConfig.PaperHeight = 210;
-  if (!document.SaveToFile(argv[3])) {
-    std::cerr << document.LastError() << '\n';
+  if (!document.SaveToFile(LocalPath(argv[3]))) {
+    std::cerr << document.LastError().view() << '\n';
     return 1;
   }
   return 0;

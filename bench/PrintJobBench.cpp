@@ -4,8 +4,9 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
+#include "platform/LocalPathQString.h"
 #include "platform/MetafilePainter.h"
 #include "platform/QtTextMetrics.h"
 #include "print/PdfPrinterDevice.h"
@@ -13,19 +14,19 @@
 #include "render/SheetLayout.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
 namespace {
 
 // Six short Japanese fields a row, as a list of gift recipients has them.
-std::string CsvRows(int count) {
+Cp932Text CsvRows(int count) {
   const char16_t* titles[] = {u"御祝", u"内祝", u"御礼", u"寿", u"御中元", u"御歳暮"};
   const char16_t* names[] = {u"山田太郎", u"佐藤花子", u"鈴木一郎", u"高橋美咲", u"田中健太", u"渡辺陽子"};
   QString text;
@@ -35,7 +36,9 @@ std::string CsvRows(int count) {
                 .arg(i)
                 .arg(QString::fromUtf16(names[i % 6]))
                 .arg(i % 97);
-  return QStringToSjis(text).Bytes;
+  const Cp932Encoding encoding = QStringToCp932(text);
+  if (!encoding) std::abort();
+  return *encoding.text();
 }
 
 // A 1754 × 1240 background of fine noise over a gradient, as a scanned paper gives: its PNG packs
@@ -62,7 +65,7 @@ void printRows(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
   TThNoshiManager document;
   const QString factory = QCoreApplication::applicationDirPath() + u"/../share/kelvane/default.dat"_qs;
-  if (!document.LoadFromFile(QFile::encodeName(factory).toStdString())) {
+  if (!document.LoadFromFile(QStringToLocalPath(factory))) {
     state.SkipWithError("the factory document is missing; build kelvane-factory-data-files first");
     return;
   }
@@ -75,7 +78,7 @@ void printRows(benchmark::State& state) {
       return;
     }
   }
-  document.CsvManager.Lines.SetTextStr(CsvRows(rows));
+  document.CsvManager.Lines.SetTextStr(CsvRows(rows).view());
   document.CsvManager.SetColumnTitle(0);
   document.CsvManager.SetColumnTitleLeft(1);
   document.CsvManager.SetColumnTitleRight(2);
@@ -84,7 +87,7 @@ void printRows(benchmark::State& state) {
   document.CsvManager.SetColumnNameRight(5);
   document.DrawMode = DrawMode::Csv;
 
-  const TThBasicConfig basicConfig("/home/user/");
+  const TThBasicConfig basicConfig(Cp932Text("/home/user/"));
   const TThPrintConfig printConfig;
   FontResolver fonts;
   QtTextMetrics metrics(fonts);

@@ -66,9 +66,9 @@ bool TryConvert(std::string_view sjis, Width width, std::string& converted) {
     if (width == Width::Full) UseSpacingSoundMarks(text);
     result = std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length()));
   }
-  SjisEncoding encoding = Utf16ToSjis(result);
-  if (!encoding.Ok) return false;
-  converted = std::move(encoding.Bytes);
+  const Cp932Encoding encoding = Utf16ToSjis(result);
+  if (!encoding) return false;
+  converted = encoding.text()->bytes();
   return true;
 }
 
@@ -95,6 +95,6 @@ std::string Convert(std::string_view sjis, Width width) {
 
 }  // namespace
 
-std::string ToFullWidth(std::string_view sjis) { return Convert(sjis, Width::Full); }
+Cp932Text ToFullWidth(const Cp932Text& sjis) { return Cp932Text(Convert(sjis.view(), Width::Full)); }
 
-std::string ToHalfWidth(std::string_view sjis) { return Convert(sjis, Width::Half); }
+Cp932Text ToHalfWidth(const Cp932Text& sjis) { return Cp932Text(Convert(sjis.view(), Width::Half)); }

@@ -3,7 +3,7 @@
 
 #include "common/ShiftJis.h"
 #include "platform/BgrColor.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
 #include "platform/MetafileSink.h"
@@ -94,13 +94,13 @@ void MetafileWalker::replayCommand(const MetafileCommand& command, const QTransf
 void MetafileWalker::verticalChar(const VerticalCharCommand& command, const QTransform& sheetToTarget,
                                   MetafileSink& sink) {
   const double em = command.Font.Height;
-  const VerticalGlyph& glyph = m_shaper.shape(command.Font, command.Char);
+  const VerticalGlyph& glyph = m_shaper.shape(command.Font, command.Char.view());
   if (glyph.Face == nullptr || em <= 0) return;
   PlacedGlyphRun run;
   run.Face = glyph.Face;
   run.Glyphs = {glyph.Glyph};
   run.Positions = {QPointF()};
-  run.Texts = {SjisToQString(SjisFirstChar(command.Char))};
+  run.Texts = {Cp932ToQString(SjisFirstChar(command.Char.view()))};
   run.Origin = QPointF(command.X + glyph.Origin.x() * em, command.Y + glyph.Origin.y() * em);
   run.Em = em;
   run.Vertical = true;
@@ -131,7 +131,7 @@ void MetafileWalker::horizontalText(const HorizontalTextCommand& command, const 
     run.Texts.clear();
   };
   double x = 0;  // em
-  for (const QChar character : SjisToQString(command.Text)) {
+  for (const QChar character : Cp932ToQString(command.Text)) {
     FontFace& face = choice.faceFor(character.unicode());
     if (run.Face != &face) flush();
     run.Face = &face;

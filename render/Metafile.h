@@ -28,20 +28,20 @@ struct FillRectCommand {
 };
 
 // One character of vertical text. Its cell is the square of Font.Height that extends to the left
-// of (X, Y) and downwards from it; Char holds the character's code page 932 bytes.
+// of (X, Y) and downwards from it; Char holds the one character.
 struct VerticalCharCommand {
   FontDescription Font;
   int X = 0;
   int Y = 0;
-  std::string Char;
+  Cp932Text Char;
 };
 
-// A line of code page 932 text set horizontally with its top-left corner at (X, Y).
+// A line of text set horizontally with its top-left corner at (X, Y).
 struct HorizontalTextCommand {
   FontDescription Font;
   int X = 0;
   int Y = 0;
-  std::string Text;
+  Cp932Text Text;
 };
 
 // Another metafile stretched, without keeping its aspect ratio, onto Rect.

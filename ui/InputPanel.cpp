@@ -2,7 +2,7 @@
 #include "ui/InputPanel.h"
 
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Cp932Input.h"
 #include "ui/ImageButton.h"
@@ -34,8 +34,8 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 }
 
 // The memo keeps CR LF line ends in the frame and shows plain line breaks.
-QString MemoText(const std::string& content) {
-  return SjisToQString(content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString MemoText(const Cp932Text& content) {
+  return Cp932ToQString(content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QString ContentText(QString memo) { return memo.replace(u'\n', QStringLiteral("\r\n")); }
@@ -271,7 +271,7 @@ void InputPanel::UpdateInputControls() {
   const TThStringFrame* title = m_document->StringFrames.FindByKind(FrameKind::Title);
   const TThStringFrame* names = m_document->StringFrames.FindByKind(FrameKind::Name);
   // Setting an unchanged text would move the caret back while the user types.
-  const QString titleText = title != nullptr ? SjisToQString(title->Content) : QString();
+  const QString titleText = title != nullptr ? Cp932ToQString(title->Content) : QString();
   if (m_title->text() != titleText) m_title->setText(titleText);
   const QString namesText = names != nullptr ? MemoText(names->Content) : QString();
   if (m_names->toPlainText() != namesText) m_names->setPlainText(namesText);
@@ -313,10 +313,11 @@ void InputPanel::InputAreaChange(DocumentChange change) {
   const QString title = m_title->text();
   const QString names = ContentText(m_names->toPlainText());
   if (!acceptsText(title) || !acceptsText(names)) return;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Title))
-    frame->Content = QStringToSjis(title).Bytes;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Name))
-    frame->Content = QStringToSjis(names).Bytes;
+  const Cp932Encoding titleText = QStringToCp932(title);
+  const Cp932Encoding namesText = QStringToCp932(names);
+  if (!titleText || !namesText) return;
+  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Title)) frame->Content = *titleText.text();
+  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Name)) frame->Content = *namesText.text();
   emit documentEdited(change);
 }
 
@@ -349,9 +350,10 @@ void InputPanel::switchDrawMode(std::uint8_t from, std::uint8_t to) {
 
 void InputPanel::pngBtnBrushFontClick() {
   if (m_document == nullptr || m_brushFace.isEmpty()) return;
-  const std::string face = QStringToSjis(m_brushFace).Bytes;
+  const Cp932Encoding face = QStringToCp932(m_brushFace);
+  if (!face) return;
   for (std::uint8_t kind : {FrameKind::Title, FrameKind::Name})
-    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = face;
+    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = *face.text();
   emit documentEdited(DocumentChange::BrushFaceChosen);
 }
 

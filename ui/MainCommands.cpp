@@ -6,8 +6,9 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
 #include "ui/ImageButton.h"
@@ -110,20 +111,20 @@ void MainCommands::pngBtnOpenClick() {
   const QString chosen = m_targets.Files.openFile(&m_targets.Window, m_session.OpenDialogNoshiFile());
   if (chosen.isEmpty()) return;
   // On failure the document on screen stays as it was, and so does its history.
-  m_session.openDocument(LocalPath(chosen), &m_targets.Window);
+  m_session.openDocument(QStringToLocalPath(chosen), &m_targets.Window);
 }
 
 void MainCommands::pngBtnSaveClick() {
   const QString chosen = m_targets.Files.saveFile(&m_targets.Window, m_session.SaveDialogNoshiFile());
   if (chosen.isEmpty()) return;
-  if (m_session.saveDocument(LocalPath(chosen), &m_targets.Window))
+  if (m_session.saveDocument(QStringToLocalPath(chosen), &m_targets.Window))
     Inform(m_session.messages(), &m_targets.Window, QStringLiteral("保存しました"));
 }
 
 void MainCommands::pngBtnLoadCsvFileClick() {
   const QString chosen = m_targets.Files.openFile(&m_targets.Window, m_session.OpenDialogCsv());
   if (chosen.isEmpty()) return;
-  const std::string path = LocalPath(chosen);
+  const LocalPath path = QStringToLocalPath(chosen);
   TThNoshiCsvManager& table = m_session.document().CsvManager;
   if (!table.LoadCsvFile(path)) {
     ReportUnreadable(m_session.messages(), &m_targets.Window, path, table.LastError());
@@ -186,7 +187,7 @@ void MainCommands::pngBtnPrintClick() {
     return;
   }
   TThPrintConfig& printConfig = m_session.printConfig();
-  const std::string path = m_session.dataFolder().PrintConfigPath();
+  const LocalPath path = m_session.dataFolder().PrintConfigPath();
   if (m_targets.Print.Execute(document, printConfig, m_session.basicConfig()) == 1 &&
       m_session.mayReplace(path, &m_targets.Window) && !printConfig.SaveToFile(path))
     ReportUnwritable(m_session.messages(), &m_targets.Window, path, printConfig.LastError());
@@ -214,12 +215,13 @@ void MainCommands::BtnMakeDataClick() {
   if (!Ask(m_session.messages(), &m_targets.Window, QStringLiteral("デフォルトのダミーデータで上書きしてよろしいか？")))
     return;
   auto document = std::make_unique<TThNoshiManager>();
-  document->PaperConfig.PaperName = "A4";
+  document->PaperConfig.PaperName = Cp932Text("A4");
   document->PaperConfig.PaperWidth = 297;
   document->PaperConfig.PaperHeight = 210;
   for (const DummyFrame& dummy : DummyFrames) {
     auto frame = std::make_unique<TThStringFrame>(dummy.Kind);
-    frame->Content = QStringToSjis(QString::fromUtf8(dummy.Content)).Bytes;
+    if (const Cp932Encoding content = QStringToCp932(QString::fromUtf8(dummy.Content)))
+      frame->Content = *content.text();
     frame->Left = dummy.Left;
     frame->Top = dummy.Top;
     frame->Width = 10;

@@ -5,8 +5,9 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
 #include "ui/InputPanel.h"
@@ -74,7 +75,7 @@ void TFormMain::buildWindow() {
   // Named as the font lists name it, so that the edit dialog shows the brush face selected.
   const QString brush = m_session.fonts().brushFamily();
   const QString brushFace = u'@' + brush;
-  m_inputPanel->setBrushFace(!brush.isEmpty() && QStringToSjis(brushFace).Ok ? brushFace : QString());
+  m_inputPanel->setBrushFace(!brush.isEmpty() && QStringToCp932(brushFace) ? brushFace : QString());
   m_previewPanel = new PreviewPanel(m_session.metafilePainter(), this);
   connect(m_inputPanel, &InputPanel::documentEdited, &m_session, &NoshiSession::documentChanged);
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });
@@ -121,7 +122,7 @@ void TFormMain::createDialogs() {
 }
 
 void TFormMain::OpenStartupDocument(const QString& path) {
-  const std::string localPath = LocalPath(path);
+  const LocalPath localPath = QStringToLocalPath(path);
   if (path.isEmpty() || !PathExists(localPath)) return;
   m_session.openDocument(localPath, this);
 }

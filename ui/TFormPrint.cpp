@@ -5,7 +5,7 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtTextMetrics.h"
@@ -327,7 +327,7 @@ void TFormPrint::LoadControls() {
     blockers.emplace_back(control);
   if (m_document != nullptr) {
     const TThPrintConfig& config = *m_printConfig;
-    const int stored = m_printerList->findText(SjisToQString(config.PrinterName), Qt::MatchExactly);
+    const int stored = m_printerList->findText(Cp932ToQString(config.PrinterName), Qt::MatchExactly);
     if (stored >= 0) {
       m_currentPrinter = m_printerList->itemText(stored);
       m_printerList->setCurrentIndex(stored);
@@ -359,7 +359,9 @@ void TFormPrint::InputAreaChange() {
   TThPrintConfig& config = *m_printConfig;
   if (m_printerList->currentIndex() >= 0) {
     m_currentPrinter = m_printerList->currentText();
-    config.PrinterName = QStringToSjis(m_currentPrinter).Bytes;
+    // A printer whose name the settings file cannot hold is not remembered.
+    const Cp932Encoding name = QStringToCp932(m_currentPrinter);
+    config.PrinterName = name ? *name.text() : Cp932Text();
   }
   config.PrintNum = m_printNum->value();
   config.PrintPosLeft = OffsetIn(*m_posLeft);

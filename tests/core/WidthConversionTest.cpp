@@ -41,7 +41,7 @@ TEST(WidthConversion, WidensAsciiAsTheTransliterator) {
     widen->transliterate(expected);
     std::string utf8;
     expected.toUTF8String(utf8);
-    EXPECT_EQ(Utf8(ToFullWidth(std::string(1, c))), utf8) << c;
+    EXPECT_EQ(Utf8(ToFullWidth(Cp932Text(std::string(1, c)))), utf8) << c;
   }
 }
 
@@ -57,16 +57,16 @@ TEST(WidthConversion, ToHalfWidth) {
 }
 
 TEST(WidthConversion, KeepsBadBytesAndConvertsTheRest) {
-  EXPECT_EQ(ToFullWidth("A\xFF"
-                        "B\x81"),
-            Sjis("Ａ") + "\xFF" + Sjis("Ｂ") + "\x81");
-  EXPECT_EQ(ToHalfWidth(Sjis("Ａ") + "\x80"), "A\x80");
+  EXPECT_EQ(ToFullWidth(Cp932Text("A\xFF"
+                                  "B\x81")),
+            Sjis("Ａ") + Cp932Text("\xFF") + Sjis("Ｂ") + Cp932Text("\x81"));
+  EXPECT_EQ(ToHalfWidth(Sjis("Ａ") + Cp932Text("\x80")), Cp932Text("A\x80"));
 }
 
 TEST(WidthConversion, HasNoLengthLimit) {
-  std::string longText;
-  for (int i = 0; i < 3000; ++i) longText += "ab";
-  const std::string converted = ToFullWidth(longText);
+  Cp932Text longText;
+  for (int i = 0; i < 3000; ++i) longText += Cp932Text("ab");
+  const Cp932Text converted = ToFullWidth(longText);
   EXPECT_EQ(converted.size(), longText.size() * 2);
   EXPECT_EQ(ToHalfWidth(converted), longText);
 }

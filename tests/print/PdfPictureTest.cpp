@@ -269,7 +269,7 @@ class PdfPictureTest : public QObject {
   FontResolver m_fonts;
   QtTextMetrics m_metrics{m_fonts};
   MetafilePainter m_painter{m_fonts};
-  TThBasicConfig m_basicConfig{"/home/user/"};
+  TThBasicConfig m_basicConfig{Cp932Text("/home/user/")};
   TThPrintConfig m_printConfig;
 };
 

@@ -118,7 +118,7 @@ class SystemPrinterTest : public QObject {
   }
   // Rows from to to of the three-row document on printer, in copies copies.
   PrintJobResult printRows(PrinterDevice& printer, int from, int to, int copies) {
-    const TThBasicConfig basicConfig("/home/user/");
+    const TThBasicConfig basicConfig(Cp932Text("/home/user/"));
     TThPrintConfig printConfig;
     printConfig.PrintNum = copies;
     FontResolver fonts;
@@ -268,10 +268,9 @@ class SystemPrinterTest : public QObject {
 
   void spooledJobIsAsSmallAsThePdf() {
     // GIVEN a thousand CSV rows over the background
-    std::string rows;
-    for (int row = 0; row < SpooledRows; ++row)
-      rows += Sjis("山田太郎" + std::to_string(row) + ",御祝\r\n");
-    m_document->CsvManager.Lines.SetTextStr(rows);
+    Cp932Text rows;
+    for (int row = 0; row < SpooledRows; ++row) rows += Sjis("山田太郎" + std::to_string(row) + ",御祝\r\n");
+    m_document->CsvManager.Lines.SetTextStr(rows.view());
     m_document->CsvManager.RebuildRows();
     // WHEN they go to a queue as one job, and into a PDF file
     CupsPrinterDevice printer(HeldQueue, QSizeF(297, 210));

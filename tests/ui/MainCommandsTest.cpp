@@ -1,10 +1,12 @@
 // The commands of the main window with scripted answers: documents, CSV, backgrounds, ink, files.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBackGroundImageList.h"
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/TFormConfigBasic.h"
 #include "ui/TFormConfigLayout.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-QString Text(const std::string& sjis) { return SjisToQString(sjis); }
+QString Text(const Cp932Text& sjis) { return Cp932ToQString(sjis); }
 
 }  // namespace
 
@@ -40,7 +42,7 @@ class MainCommandsTest : public QObject {
 
   void newKeepsTheTitleAndEmptiesTheRest() {
     m_session->start();
-    frameOf(FrameKind::Name).Content = QStringToSjis(u"山田"_qs).Bytes;
+    frameOf(FrameKind::Name).Content = Cp932(u"山田"_qs);
     document().DrawMode = DrawMode::Csv;
     click("pngBtnNew");
     QVERIFY(m_session->messages.Questions.isEmpty());
@@ -49,7 +51,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(int(document().DrawMode), int(DrawMode::Normal));
     QVERIFY(window().session().isModified());
     // With unsaved changes it asks first; No changes nothing.
-    frameOf(FrameKind::Name).Content = QStringToSjis(u"鈴木"_qs).Bytes;
+    frameOf(FrameKind::Name).Content = Cp932(u"鈴木"_qs);
     QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(m_session->messages.Questions.size(), 1);
     QCOMPARE(m_session->messages.Questions[0].Text,
@@ -70,7 +72,7 @@ class MainCommandsTest : public QObject {
   void openReadsTheDocumentOrNamesTheFileItCannot() {
     m_session->start();
     const QString good = m_session->writeDocument(u"御礼.kvd"_qs, [](TThNoshiManager& loaded) {
-      loaded.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"御礼"_qs).Bytes;
+      loaded.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"御礼"_qs);
     });
     const QString damaged = m_session->documentsFolder() + u"壊れた.kvd"_qs;
     QFile file(damaged);
@@ -107,7 +109,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(m_session->messages.Messages.constLast().Text, u"保存しました"_qs);
     QVERIFY(!window().session().isModified());
     TThNoshiManager saved;
-    QVERIFY(saved.LoadFromFile(LocalPath(path)));
+    QVERIFY(saved.LoadFromFile(QStringToLocalPath(path)));
     QCOMPARE(Text(saved.StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝x"_qs);
     QVERIFY(!window().close());
     QCOMPARE(m_session->messages.Questions.constLast().Text, u"「ケルヴァン」を終了してよろしいですか？"_qs);
@@ -128,7 +130,7 @@ class MainCommandsTest : public QObject {
     // GIVEN a data folder with three backgrounds, the last one shown
     for (int number = 3; number <= 10; ++number)
       for (const char* suffix : {".png", "s.png"})
-        QFile::remove(QString::fromStdString(m_session->dataPath("bg/")) + QString::number(number) +
+        QFile::remove(LocalPathToQString(m_session->dataPath("bg/")) + QString::number(number) +
                       QString::fromLatin1(suffix));
     m_session->start();
     QCOMPARE(window().session().backGroundImages().Count(), 3);
@@ -141,7 +143,7 @@ class MainCommandsTest : public QObject {
   }
 
   void withoutBackgroundsTheCommandDoesNothing() {
-    QDir(QString::fromStdString(m_session->dataPath("bg"))).removeRecursively();
+    QDir(LocalPathToQString(m_session->dataPath("bg"))).removeRecursively();
     m_session->start();
     const std::int32_t shown = document().BackGroundImageNo;
     click("pngBtnChangeBGImage");
@@ -161,8 +163,8 @@ class MainCommandsTest : public QObject {
 
   void csvLoadsAndClears() {
     m_session->start();
-    const std::string csv = m_session->writeCsv(u"名簿.csv"_qs, "山田,御祝\r\n鈴木,御礼\r\n");
-    m_session->files.Choices = {QFile::decodeName(csv.c_str())};
+    const LocalPath csv = m_session->writeCsv(u"名簿.csv"_qs, "山田,御祝\r\n鈴木,御礼\r\n");
+    m_session->files.Choices = {LocalPathToQString(csv)};
     click("pngBtnLoadCsvFile");
     QCOMPARE(m_session->files.Opened.constLast().Filter, u"CSVファイル|*.csv"_qs);
     QCOMPARE(document().CsvManager.Count(), 2);
@@ -178,8 +180,8 @@ class MainCommandsTest : public QObject {
 
   void unreadableCsvIsNamedAndTheTableKept() {
     m_session->start();
-    const std::string csv = m_session->writeCsv(u"壊れた.csv"_qs, "\xEF\xBB\xBF\xF0\x9F\x98\x80,x\r\n");
-    m_session->files.Choices = {QFile::decodeName(csv.c_str())};
+    const LocalPath csv = m_session->writeCsv(u"壊れた.csv"_qs, "\xEF\xBB\xBF\xF0\x9F\x98\x80,x\r\n");
+    m_session->files.Choices = {LocalPathToQString(csv)};
     click("pngBtnLoadCsvFile");
     QCOMPARE(m_session->messages.Messages.size(), 1);
     QVERIFY(m_session->messages.Messages[0].Text.contains(u"壊れた.csv"_qs));
@@ -234,7 +236,7 @@ class MainCommandsTest : public QObject {
     QCOMPARE(written.BackGroundImageNo, 0);
     QCOMPARE(&document(), &window().session().document());
     QCOMPARE(document().StringFrames.Count(), 7);
-    QVERIFY(QFile::exists(QString::fromStdString(m_session->dataPath("basic.dat"))));
+    QVERIFY(QFile::exists(LocalPathToQString(m_session->dataPath("basic.dat"))));
   }
 };
 

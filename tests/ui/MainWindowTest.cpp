@@ -1,9 +1,11 @@
 // The main window driven headless: start-up, the input panel in both modes, the close question.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/ImageButton.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
@@ -21,7 +23,7 @@
 namespace {
 
 QString TitleOf(const TThNoshiManager& document) {
-  return SjisToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
+  return Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
 }
 
 QStringList Items(const QComboBox& list) {
@@ -118,9 +120,9 @@ class MainWindowTest : public QObject {
   void missingStartUpFileIsReportedAndTheDefaultShown() {
     QFETCH(QString, startUpFile);
     MainWindowSession session;
-    TThBasicConfig config(QStringToSjis(session.documentsFolder()).Bytes);
+    TThBasicConfig config(Cp932(session.documentsFolder()));
     config.UseStartUpFile = true;
-    config.StartUpFilePath = QStringToSjis(startUpFile).Bytes;
+    config.StartUpFilePath = Cp932(startUpFile);
     QVERIFY(config.SaveToFile(session.dataPath("basic.dat")));
     TFormMain& window = session.start();
     QCOMPARE(session.messages.Messages.size(), 1);
@@ -133,11 +135,11 @@ class MainWindowTest : public QObject {
   void startUpFileIsShownWhenItExists() {
     MainWindowSession session;
     const QString path = session.writeDocument(u"起動.kvd"_qs, [](TThNoshiManager& document) {
-      document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"御礼"_qs).Bytes;
+      document.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"御礼"_qs);
     });
-    TThBasicConfig config(QStringToSjis(session.documentsFolder()).Bytes);
+    TThBasicConfig config(Cp932(session.documentsFolder()));
     config.UseStartUpFile = true;
-    config.StartUpFilePath = QStringToSjis(path).Bytes;
+    config.StartUpFilePath = Cp932(path);
     QVERIFY(config.SaveToFile(session.dataPath("basic.dat")));
     TFormMain& window = session.start();
     QVERIFY(session.messages.Messages.isEmpty());
@@ -146,7 +148,7 @@ class MainWindowTest : public QObject {
 
   void damagedDefaultDocumentStillGivesASheetToTypeOn() {
     MainWindowSession session;
-    QFile damaged(QFile::decodeName(session.dataPath("default.dat").c_str()));
+    QFile damaged(LocalPathToQString(session.dataPath("default.dat")));
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("\x01\x02", 2);
     damaged.close();
@@ -166,7 +168,7 @@ class MainWindowTest : public QObject {
     QVERIFY(session.messages.Messages.isEmpty());
     QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
     const QString path = session.writeDocument(u"引数.kvd"_qs, [](TThNoshiManager& document) {
-      document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"内祝"_qs).Bytes;
+      document.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"内祝"_qs);
     });
     window.OpenStartupDocument(path);
     QCOMPARE(TitleOf(window.session().document()), u"内祝"_qs);
@@ -210,7 +212,7 @@ class MainWindowTest : public QObject {
     const double threeColumns = window.session().document().StringFrames.FindByKind(FrameKind::Name)->Width;
     QVERIFY2(threeColumns > 2.5 * oneColumn, qPrintable(u"%1 / %2"_qs.arg(threeColumns).arg(oneColumn)));
     QCOMPARE(window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content,
-             QStringToSjis(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs).Bytes);
+             Cp932(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs));
     QCOMPARE(window.session().document().StringFrames.Count(), 7);
     QVERIFY(window.session().isModified());
   }
@@ -233,20 +235,20 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < document.StringFrames.Count(); ++i) {
       const TThStringFrame& frame = *document.StringFrames.Items(i);
       const bool brushed = frame.FrameKind == FrameKind::Title || frame.FrameKind == FrameKind::Name;
-      QCOMPARE(SjisToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
+      QCOMPARE(Cp932ToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
     }
     QVERIFY(window.session().isModified());
     QVERIFY(preview->grab().toImage() != before);
     session.saveScreenshot(u"main-window-brush.png"_qs);
     // AND in CSV mode the same command stands on its page, for the CSV-fed title and names
     for (int i = 0; i < window.session().document().StringFrames.Count(); ++i)
-      window.session().document().StringFrames.Items(i)->FontName = "@" + std::string("IPAMincho");
+      window.session().document().StringFrames.Items(i)->FontName = Cp932Text("@IPAMincho");
     session.click("pngBtnChangeDrawModeToCsv");
     auto* brushInCsvMode = session.find<ImageButton>("pngBtnBrushFontCsv");
     QVERIFY(brushInCsvMode->isVisible() && brushInCsvMode->isEnabled());
     session.click("pngBtnBrushFontCsv");
-    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
-    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
+    QCOMPARE(Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
+    QCOMPARE(Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
   }
 
   void characterShiftJisCannotHoldIsRefused() {
@@ -326,7 +328,7 @@ class MainWindowTest : public QObject {
   void csvModeWithoutATableShowsOnlyItsButtons() {
     MainWindowSession session;
     TFormMain& window = session.start();
-    window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content = QStringToSjis(u"山田"_qs).Bytes;
+    window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content = Cp932(u"山田"_qs);
     session.click("pngBtnChangeDrawModeToCsv");
     QCOMPARE(int(window.session().document().DrawMode), int(DrawMode::Csv));
     QVERIFY(window.session().isModified());

@@ -1,9 +1,11 @@
 // The print dialog: its controls, the preview, the job on a printer or into a PDF, and its failures.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormPrint.h"
@@ -231,17 +233,17 @@ class PrintDialogTest : public QObject {
     m_session->printers.SetupChoice = u"事務所のプリンター"_qs;
     click("pngBtnPrinterConfig");
     QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"事務所のプリンター"_qs);
-    QCOMPARE(SjisToQString(config().PrinterName), u"事務所のプリンター"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"事務所のプリンター"_qs);
     QCOMPARE(m_dialog->currentPrinter(), u"事務所のプリンター"_qs);
   }
 
   void storedPrinterThatIsGoneLeavesTheCurrentOne() {
-    config().PrinterName = QStringToSjis(u"撤去済み"_qs).Bytes;
+    config().PrinterName = Cp932(u"撤去済み"_qs);
     open();
     QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭"_qs);
-    QCOMPARE(SjisToQString(config().PrinterName), u"撤去済み"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"撤去済み"_qs);
     control<QSpinBox>("SEPrintNum")->setValue(2);
-    QCOMPARE(SjisToQString(config().PrinterName), u"店頭"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"店頭"_qs);
   }
 
   void printCommandOfTheMainWindow() {
@@ -260,11 +262,11 @@ class PrintDialogTest : public QObject {
     // Normal mode with an empty table opens the dialog; cancelling keeps a changed copy count in
     // memory and writes no print settings.
     document.DrawMode = DrawMode::Normal;
-    const std::string printDat = window.session().dataFolder().PrintConfigPath();
+    const LocalPath printDat = window.session().dataFolder().PrintConfigPath();
     QVERIFY(MainWindowSession::whileModal([&] { main.click("pngBtnPrint"); },
                                           [&](QDialog&) { qobject_cast<QSpinBox*>(inDialog("SEPrintNum"))->setValue(4); }));
     QCOMPARE(config.PrintNum, 4);
-    QVERIFY(!QFile::exists(QFile::decodeName(printDat.c_str())));
+    QVERIFY(!QFile::exists(LocalPathToQString(printDat)));
     // A job sent writes them.
     QVERIFY(MainWindowSession::whileModal([&] { main.click("pngBtnPrint"); },
                                           [&](QDialog&) { QTest::mouseClick(inDialog("pngBtnPrint"), Qt::LeftButton); }));
