@@ -17,10 +17,13 @@
 #include "ui/ImageButton.h"
 #include "ui/NoshiSession.h"
 #include "ui/SheetPreview.h"
+#include "ui/StandardMessages.h"
 #include "ui/WindowFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +34,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -87,7 +91,11 @@ class ClickableLabel : public QLabel {
 }  // namespace
 
 TFormPrint::TFormPrint(NoshiSession& session, FileDialogs& files, PrinterService& printers, QWidget* parent)
-    : QDialog(parent), m_session(session), m_files(files), m_printers(printers) {
+    : QDialog(parent),
+      m_session(session),
+      m_files(files),
+      m_printers(printers),
+      m_openFile([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
   setObjectName(QStringLiteral("TFormPrint"));
   setWindowTitle(QStringLiteral("印刷プレビュー"));
   setModal(true);
@@ -256,7 +264,7 @@ QWidget* TFormPrint::buildButtons() {
   auto* box = new QWidget;
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto* cancel = new ImageButton(QStringLiteral("pngBtnCancel"), QStringLiteral("キャンセル"), ButtonIcon::ClearCsv,
+  auto* cancel = new ImageButton(QStringLiteral("pngBtnCancel"), QStringLiteral("キャンセル"), ButtonIcon::Cancel,
                                  ImageButton::Shape::Wide);
   auto* print = new ImageButton(QStringLiteral("pngBtnPrint"), QStringLiteral("印刷する"), ButtonIcon::Print,
                                 ImageButton::Shape::Wide);
@@ -465,5 +473,11 @@ void TFormPrint::pngBtnSavePdfClick() {
       {folder, QStringLiteral("PDFファイル|*.pdf"), QStringLiteral("pdf"), folder + QStringLiteral("のし紙.pdf")});
   if (path.isEmpty()) return;
   PdfPrinterDevice pdf(path, QSizeF(m_document->PaperConfig.PaperWidth, m_document->PaperConfig.PaperHeight));
-  if (runJob(pdf, from, to)) accept();
+  if (!runJob(pdf, from, to)) return;
+  // The file dialog may have changed the name; the user is told where the file went.
+  const QString question =
+      QStringLiteral("PDFファイルを保存しました。\n%1\n\nこのファイルを開きますか？").arg(QDir::toNativeSeparators(path));
+  const bool openIt = Ask(m_session.messages(), this, question);
+  accept();
+  if (openIt) m_openFile(QUrl::fromLocalFile(path));
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class PrinterDevice;
@@ -11,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QUrl;
 class QWidget;
 class SheetPreview;
 class FileDialogs;
@@ -36,6 +38,8 @@ class TFormPrint : public QDialog {
   void prepare(TThNoshiManager& document, TThPrintConfig& printConfig, const TThBasicConfig& basicConfig);
   // The printer the job goes to; empty when the system has none.
   const QString& currentPrinter() const { return m_currentPrinter; }
+  // What opens a saved PDF file when the user asks for it; the desktop's viewer unless replaced.
+  void setFileOpener(std::function<void(const QUrl&)> opener) { m_openFile = std::move(opener); }
 
  protected:
   void done(int result) override;
@@ -70,6 +74,7 @@ class TFormPrint : public QDialog {
   TThPrintConfig* m_printConfig = nullptr;
   const TThBasicConfig* m_basicConfig = nullptr;
   QString m_currentPrinter;
+  std::function<void(const QUrl&)> m_openFile;
 
   QComboBox* m_printerList = nullptr;
   ImageButton* m_printerConfig = nullptr;

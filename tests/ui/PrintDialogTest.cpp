@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 class PrintDialogTest : public QObject {
   Q_OBJECT
@@ -202,6 +203,40 @@ class PrintDialogTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QCOMPARE(m_dialog->result(), 1);
+  }
+
+  void savedPdfIsNamedAndOpenedWhenAsked_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no: left as it is") << false;
+    QTest::newRow("yes: opened") << true;
+  }
+  void savedPdfIsNamedAndOpenedWhenAsked() {
+    QFETCH(bool, answer);
+    // GIVEN a file chosen in the save dialog, and a viewer that only records what it is given
+    QList<QUrl> opened;
+    m_dialog->setFileOpener([&opened](const QUrl& url) { opened.append(url); });
+    const QString pdf = m_session->documentsFolder() + u"山田様.pdf"_qs;
+    m_session->files.Choices = {pdf};
+    m_session->messages.Answers = {answer};
+    open();
+    // WHEN the sheet is saved as a PDF
+    click("pngBtnSavePdf");
+    // THEN the dialog closed, telling where the file went and offering to open it
+    QCOMPARE(m_dialog->result(), 1);
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(m_session->messages.Messages.isEmpty());
+    QCOMPARE(m_session->messages.Questions.size(), 1);
+    QCOMPARE(m_session->messages.Questions[0].Text,
+             u"PDFファイルを保存しました。\n"_qs + pdf + u"\n\nこのファイルを開きますか？"_qs);
+    // AND the file is opened only when the user said yes
+    QCOMPARE(opened, answer ? QList<QUrl>{QUrl::fromLocalFile(pdf)} : QList<QUrl>{});
+  }
+
+  void cancelledPdfSaveAsksNothing() {
+    open();
+    click("pngBtnSavePdf");
+    QVERIFY(m_session->messages.Questions.isEmpty());
+    QVERIFY(m_dialog->isVisible());
   }
 
   void refusedJobNamesThePrinterAndKeepsTheDialog() {
