@@ -15,6 +15,7 @@ class DataFolder {
   std::string TemplateListPath() const { return m_folder + "template.dat"; }
   std::string DefaultTemplateListPath() const { return m_folder + "template_default.dat"; }
   std::string BackGroundFolder() const { return m_folder + "bg/"; }
+  std::string RecentDocumentsPath() const { return m_folder + "recent.txt"; }
 
   // Creates the folder with its missing parents, then copies every factory file it lacks from
   // factoryFolder (bg/, default.dat, template_default.dat, template.dat), as an installer would;

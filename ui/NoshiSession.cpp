@@ -20,6 +20,7 @@
 NoshiSession::NoshiSession(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages)
     : m_messages(messages),
       m_dataFolder(LocalPath(dataFolder)),
+      m_recentDocuments(m_dataFolder.RecentDocumentsPath()),
       m_documentsFolder(documentsFolder),
       m_fonts(std::make_unique<FontResolver>()),
       m_metrics(std::make_unique<QtTextMetrics>(*m_fonts)),
@@ -52,6 +53,7 @@ void NoshiSession::loadAtStart(QWidget* window) {
                           "記録できません。このまま使いますが、基本設定で別の保存先を選べます。")
                .arg(m_unstorableSaveFolder));
 
+  m_recentDocuments.Load();
   loadStartDocument(window);
 
   if (!m_printConfig->LoadFromFile(m_dataFolder.PrintConfigPath()) && PathExists(m_dataFolder.PrintConfigPath()))
@@ -137,6 +139,7 @@ bool NoshiSession::openDocument(const std::string& path, QWidget* window) {
   }
   renderPreview(false);
   m_history.reset(*m_document);
+  rememberDocument(path);
   emit documentReplaced();
   emit changed();
   return true;
@@ -148,7 +151,15 @@ bool NoshiSession::saveDocument(const std::string& path, QWidget* window) {
     return false;
   }
   m_history.markSaved();
+  rememberDocument(path);
   return true;
+}
+
+void NoshiSession::rememberDocument(const std::string& path) {
+  // The list only saves a trip through the file dialog: a list that cannot be written is not worth
+  // a message, and stays in memory for this run.
+  std::string error;
+  (void)m_recentDocuments.Add(path, error);
 }
 
 void NoshiSession::replaceDocument(std::unique_ptr<TThNoshiManager> document) {
