@@ -7,6 +7,7 @@
 #include <vector>
 
 class PrinterDevice;
+class PrinterList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -54,6 +55,8 @@ class TFormPrint : public QDialog {
   QWidget* offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, Offset offset);
   void connectChangeEvents();
   void LoadPrinterList();
+  // The list read again as it opens; a printer that went is replaced by the default one.
+  void refreshPrinterList();
   void LoadControls();
   void UpdatePreview();
   void InputAreaChange();
@@ -76,7 +79,8 @@ class TFormPrint : public QDialog {
   QString m_currentPrinter;
   std::function<void(const QUrl&)> m_openFile;
 
-  QComboBox* m_printerList = nullptr;
+  PrinterList* m_printerList = nullptr;
+  QLabel* m_noPrinterNote = nullptr;
   ImageButton* m_printerConfig = nullptr;
   QSpinBox* m_printNum = nullptr;
   QLineEdit* m_posLeft = nullptr;
