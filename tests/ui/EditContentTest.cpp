@@ -202,12 +202,10 @@ class EditContentTest : public QObject {
     QTest::newRow("bold button") << u"SBtnFontBold"_qs;
   }
   void enterConfirmsWithoutEditingTheText() {
-    // GIVEN the dialog on a frame, with no default button
+    // GIVEN the dialog on a frame
     TThStringFrame& post = frameOf(FrameKind::Post);
     post.Content = QStringToSjis(u"株式会社"_qs).Bytes;
     open(post);
-    for (const QPushButton* button : m_dialog->findChildren<QPushButton*>())
-      QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
     // WHEN the user presses Enter on a list or a button, as to confirm a choice
     QFETCH(QString, focused);
     QWidget* control = MainWindowSession::childOf<QWidget>(*m_dialog, focused);
@@ -217,6 +215,9 @@ class EditContentTest : public QObject {
     QCOMPARE(SjisToQString(post.Content), u"株式会社"_qs);
     QCOMPARE(this->control<QPlainTextEdit>("MemoContent")->toPlainText(), u"株式会社"_qs);
     QVERIFY(m_dialog->isVisible());
+    // AND no button became the default one that Enter would press
+    for (const QPushButton* button : m_dialog->findChildren<QPushButton*>())
+      QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
   }
 
   void enterInTheContentMakesANewLine() {
