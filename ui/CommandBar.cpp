@@ -66,6 +66,8 @@ CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
   m_recentMenu = new QMenu(this);
   m_recentMenu->setObjectName(QStringLiteral("MenuRecentDocuments"));
   m_recentMenu->setToolTipsVisible(true);
+  // A menu is a window of its own and takes no font from the bar.
+  m_recentMenu->setFont(FormFont(14));
   m_recentButton = new QToolButton(background);
   m_recentButton->setObjectName(QStringLiteral("BtnRecentDocuments"));
   m_recentButton->setArrowType(Qt::DownArrow);

@@ -16,6 +16,7 @@
 #include "ui/TFormSelectTemplate.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -325,7 +326,13 @@ class MainCommandsTest : public QObject {
     QCOMPARE(int(document().DrawMode), int(DrawMode::Csv));
     QVERIFY(m_session->widget("PanelCsvControl")->isVisible());
     QCOMPARE(m_session->find<QComboBox>("CBCsvIndexTitle")->itemText(1), u"1列目　山田太郎"_qs);
-    if (mode == DrawMode::Normal) m_session->saveScreenshot(u"main-window-csv-dropped.png"_qs);
+    if (mode == DrawMode::Normal) {
+      m_session->saveScreenshot(u"main-window-csv-dropped.png"_qs);
+      auto* columns = m_session->find<QComboBox>("CBCsvIndexName");
+      columns->showPopup();
+      MainWindowSession::saveScreenshot(*columns->view()->window(), u"csv-column-list.png"_qs);
+      columns->hidePopup();
+    }
     // AND one undo takes back the whole drop
     window().session().history().undo();
     QCOMPARE(document().CsvManager.Count(), 0);
@@ -382,6 +389,11 @@ class MainCommandsTest : public QObject {
     QCOMPARE(entries[0], u"&1  保存した.kvd"_qs);
     QCOMPARE(entries[1], u"&2  得意先9.kvd"_qs);
     QCOMPARE(window().commandBar().recentDocumentsMenu().actions()[1]->toolTip(), paths[1]);
+    QMenu& menu = window().commandBar().recentDocumentsMenu();
+    menu.popup(arrow.mapToGlobal(QPoint(0, arrow.height())));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    MainWindowSession::saveScreenshot(menu, u"recent-documents-menu.png"_qs);
+    menu.hide();
     // WHEN one of them is chosen
     window().commandBar().recentDocumentsMenu().actions()[3]->trigger();
     // THEN it opens and comes first
