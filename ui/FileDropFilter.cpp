@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <utility>
+
 FileDropFilter::FileDropFilter(std::function<void(const QString&)> dropped, QObject* parent)
     : QObject(parent), m_dropped(std::move(dropped)) {}
 

@@ -16,6 +16,7 @@
 #include "ui/StandardMessages.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 NoshiSession::NoshiSession(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages)
     : m_messages(messages),
@@ -158,8 +159,10 @@ bool NoshiSession::saveDocument(const std::string& path, QWidget* window) {
 void NoshiSession::rememberDocument(const std::string& path) {
   // The list only saves a trip through the file dialog: a list that cannot be written is not worth
   // a message, and stays in memory for this run.
+  // A path given on the command line may be relative to a folder the next run does not start in.
+  const QString absolute = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
   std::string error;
-  (void)m_recentDocuments.Add(path, error);
+  (void)m_recentDocuments.Add(QFile::encodeName(absolute).toStdString(), error);
 }
 
 void NoshiSession::replaceDocument(std::unique_ptr<TThNoshiManager> document) {
