@@ -45,7 +45,8 @@ bool RecentDocuments::Add(const std::string& path, std::string& error) {
 }
 
 bool RecentDocuments::DropMissing(std::string& error) {
-  const auto gone = std::remove_if(m_paths.begin(), m_paths.end(), [](const std::string& path) { return !FileExists(path); });
+  const auto gone =
+      std::remove_if(m_paths.begin(), m_paths.end(), [](const std::string& path) { return !FileExists(path); });
   if (gone == m_paths.end()) return true;
   m_paths.erase(gone, m_paths.end());
   return Save(error);

@@ -150,10 +150,11 @@ void MainCommands::openDroppedFile(const QString& path) {
     if (toCsvMode) document.DrawMode = DrawMode::Csv;
     m_session.documentChanged(toCsvMode ? DocumentChange::CsvDropped : DocumentChange::CsvLoaded);
   } else {
-    Inform(m_session.messages(), &m_targets.Window,
-           QStringLiteral("このファイルは開けません。\n%1\n\nのし紙のファイル（.kvd）か、差込印刷のCSVファイル（.csv）を"
-                          "ドロップしてください。")
-               .arg(QDir::toNativeSeparators(path)));
+    Inform(
+        m_session.messages(), &m_targets.Window,
+        QStringLiteral("このファイルは開けません。\n%1\n\nのし紙のファイル（.kvd）か、差込印刷のCSVファイル（.csv）を"
+                       "ドロップしてください。")
+            .arg(QDir::toNativeSeparators(path)));
   }
 }
 

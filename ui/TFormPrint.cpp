@@ -31,9 +31,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUrl>
@@ -46,7 +46,7 @@ namespace {
 
 constexpr int LabelPixels = 15;
 constexpr double OffsetStep = 0.2;  // mm per arrow click
-constexpr int NoteWidth = 300;       // pixels a line of the settings panel's notes may take
+constexpr int NoteWidth = 300;      // pixels a line of the settings panel's notes may take
 
 // The offset a field holds, 0 when its text is not a number.
 double OffsetIn(const QLineEdit& field) {
@@ -55,10 +55,13 @@ double OffsetIn(const QLineEdit& field) {
   return ok && std::isfinite(value) ? value : 0;
 }
 
+// A saved file opened in the desktop's viewer for its kind.
+void OpenInViewer(const QUrl& file) { QDesktopServices::openUrl(file); }
+
 // The printer as the list shows it: the name the user gave it, else its queue, and its state.
 QString PrinterLabel(const InstalledPrinter& printer) {
   const QString name = printer.Description.isEmpty() ? printer.Name : printer.Description;
-  const QString state = !printer.AcceptingJobs                 ? QStringLiteral("受付停止")
+  const QString state = !printer.AcceptingJobs                    ? QStringLiteral("受付停止")
                         : printer.State == PrinterState::Stopped  ? QStringLiteral("停止中")
                         : printer.State == PrinterState::Printing ? QStringLiteral("印刷中")
                                                                   : QStringLiteral("待機中");
@@ -115,11 +118,7 @@ class ClickableLabel : public QLabel {
 }  // namespace
 
 TFormPrint::TFormPrint(NoshiSession& session, FileDialogs& files, PrinterService& printers, QWidget* parent)
-    : QDialog(parent),
-      m_session(session),
-      m_files(files),
-      m_printers(printers),
-      m_openFile([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    : QDialog(parent), m_session(session), m_files(files), m_printers(printers), m_openFile(OpenInViewer) {
   setObjectName(QStringLiteral("TFormPrint"));
   setWindowTitle(QStringLiteral("印刷プレビュー"));
   setModal(true);
@@ -173,9 +172,9 @@ QWidget* TFormPrint::buildSettings() {
   m_printerList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   m_noPrinterNote = Caption("");
   m_noPrinterNote->setObjectName(QStringLiteral("lblNoPrinter"));
-  m_noPrinterNote->setText(BetweenPhrases(
-      QStringLiteral("プリンターがありません。システムの設定の「プリンター」から追加してください。"),
-      m_noPrinterNote->fontMetrics(), NoteWidth));
+  m_noPrinterNote->setText(
+      BetweenPhrases(QStringLiteral("プリンターがありません。システムの設定の「プリンター」から追加してください。"),
+                     m_noPrinterNote->fontMetrics(), NoteWidth));
   m_noPrinterNote->setStyleSheet(QStringLiteral("color: #b3282d;"));
   m_noPrinterNote->hide();
   m_printerConfig = new ImageButton(QStringLiteral("pngBtnPrinterConfig"), QStringLiteral("設定"),
@@ -522,8 +521,8 @@ void TFormPrint::pngBtnSavePdfClick() {
   PdfPrinterDevice pdf(path, QSizeF(m_document->PaperConfig.PaperWidth, m_document->PaperConfig.PaperHeight));
   if (!runJob(pdf, from, to)) return;
   // The file dialog may have changed the name; the user is told where the file went.
-  const QString question =
-      QStringLiteral("PDFファイルを保存しました。\n%1\n\nこのファイルを開きますか？").arg(QDir::toNativeSeparators(path));
+  const QString question = QStringLiteral("PDFファイルを保存しました。\n%1\n\nこのファイルを開きますか？")
+                               .arg(QDir::toNativeSeparators(path));
   const bool openIt = Ask(m_session.messages(), this, question);
   accept();
   if (openIt) m_openFile(QUrl::fromLocalFile(path));

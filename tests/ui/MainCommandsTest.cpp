@@ -1,22 +1,22 @@
 // The commands of the main window with scripted answers: documents, CSV, backgrounds, ink, files.
 #include "MainWindowSession.h"
 
+#include "model/RecentDocuments.h"
 #include "model/TThBackGroundImageList.h"
 #include "model/TThBasicConfig.h"
-#include "model/RecentDocuments.h"
 #include "model/TThNoshiManager.h"
 #include "platform/Cp932Text.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
+#include "ui/NoshiSession.h"
 #include "ui/TFormConfigBasic.h"
 #include "ui/TFormConfigLayout.h"
 #include "ui/TFormConfigTemplate.h"
-#include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormSelectTemplate.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
@@ -317,7 +317,8 @@ class MainCommandsTest : public QObject {
     m_session->start();
     document().DrawMode = static_cast<std::uint8_t>(mode);
     window().RefreshView(false);
-    const QString csv = QFile::decodeName(m_session->writeCsv(u"名簿.csv"_qs, "山田太郎,御祝\r\n鈴木花子,御礼\r\n").c_str());
+    const QString csv =
+        QFile::decodeName(m_session->writeCsv(u"名簿.csv"_qs, "山田太郎,御祝\r\n鈴木花子,御礼\r\n").c_str());
     // WHEN it is dropped on the window
     QVERIFY(dropFileOn(window(), csv));
     // THEN the rows are loaded as CSVファイル読込 loads them, and CSV mode shows them

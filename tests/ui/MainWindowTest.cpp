@@ -296,7 +296,7 @@ class MainWindowTest : public QObject {
     auto* line = session.find<QLabel>("lblDiplayLine");
     QCOMPARE(line->text(), u"1/3"_qs);
     // Lines of 4 and 6 fields offer six columns in every list, each with the first row's text.
-    const QStringList columns{u"未選択"_qs,     u"1列目　a"_qs, u"2列目　b"_qs, u"3列目　c"_qs,
+    const QStringList columns{u"未選択"_qs,   u"1列目　a"_qs, u"2列目　b"_qs, u"3列目　c"_qs,
                               u"4列目　d"_qs, u"5列目"_qs,    u"6列目"_qs};
     for (const char* name : {"CBCsvIndexTitle", "CBCsvIndexTitleLeft", "CBCsvIndexTitleRight", "CBCsvIndexName",
                              "CBCsvIndexNameLeft", "CBCsvIndexNameRight"})
@@ -330,7 +330,8 @@ class MainWindowTest : public QObject {
     QTest::newRow("name") << u"山田太郎"_qs << u"2列目　山田太郎"_qs;
     QTest::newRow("empty field") << QString() << u"2列目"_qs;
     QTest::newRow("line break inside quotes") << u"営業部\n課長"_qs << u"2列目　営業部 課長"_qs;
-    QTest::newRow("twelve characters stay whole") << u"一二三四五六七八九十壱弐"_qs << u"2列目　一二三四五六七八九十壱弐"_qs;
+    QTest::newRow("twelve characters stay whole")
+        << u"一二三四五六七八九十壱弐"_qs << u"2列目　一二三四五六七八九十壱弐"_qs;
     QTest::newRow("longer is cut with an ellipsis")
         << u"株式会社山田商店営業本部第一営業部"_qs << u"2列目　株式会社山田商店営業本部…"_qs;
   }

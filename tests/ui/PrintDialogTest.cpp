@@ -260,8 +260,8 @@ class PrintDialogTest : public QObject {
     open();
     // THEN each shows its name and state, with the queue as the tip
     auto* list = control<QComboBox>("CBPrinterList");
-    QCOMPARE(Items(*list), (QStringList{u"事務所 2階 複合機（停止中）"_qs, u"店頭（待機中）"_qs, u"ラベル（受付停止）"_qs,
-                                        u"busy（印刷中）"_qs}));
+    QCOMPARE(Items(*list), (QStringList{u"事務所 2階 複合機（停止中）"_qs, u"店頭（待機中）"_qs,
+                                        u"ラベル（受付停止）"_qs, u"busy（印刷中）"_qs}));
     QCOMPARE(list->itemData(0, Qt::ToolTipRole).toString(), u"office_mfp"_qs);
     QVERIFY(!control<QWidget>("lblNoPrinter")->isVisible());
     saveScreenshot(u"print-dialog-printers.png"_qs);
@@ -282,7 +282,8 @@ class PrintDialogTest : public QObject {
     QCOMPARE(list->count(), 0);
     auto* note = control<QLabel>("lblNoPrinter");
     QVERIFY(note->isVisible());
-    QCOMPARE(note->text().remove(u'\n'), u"プリンターがありません。システムの設定の「プリンター」から追加してください。"_qs);
+    QCOMPARE(note->text().remove(u'\n'),
+             u"プリンターがありません。システムの設定の「プリンター」から追加してください。"_qs);
     QVERIFY(list->isEnabled());
     saveScreenshot(u"print-dialog-no-printer.png"_qs);
     // WHEN a printer is added and the list is opened
