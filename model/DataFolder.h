@@ -16,6 +16,7 @@ class DataFolder {
   LocalPath TemplateListPath() const { return m_folder + "template.dat"; }
   LocalPath DefaultTemplateListPath() const { return m_folder + "template_default.dat"; }
   LocalPath BackGroundFolder() const { return m_folder + "bg/"; }
+  LocalPath RecentDocumentsPath() const { return m_folder + "recent.txt"; }
 
   // Creates the folder with its missing parents, then copies every factory file it lacks from
   // factoryFolder (bg/, default.dat, template_default.dat, template.dat), as an installer would;

@@ -40,6 +40,24 @@ QString MemoText(const Cp932Text& content) {
 
 QString ContentText(QString memo) { return memo.replace(u'\n', QStringLiteral("\r\n")); }
 
+// Characters of a sample text shown beside a column's number before it is cut short.
+constexpr qsizetype SampleLength = 12;
+
+// A field as a one-line sample: line breaks as spaces, a long text cut with an ellipsis.
+QString ColumnSample(const QString& field) {
+  QString sample = field.simplified();
+  if (sample.size() <= SampleLength) return sample;
+  const qsizetype keep = sample.at(SampleLength - 1).isHighSurrogate() ? SampleLength - 1 : SampleLength;
+  return sample.left(keep) + u'…';
+}
+
+// The fields of the table's first record, which the column lists show as samples.
+QStringList FirstRowFields(const TThNoshiCsvManager& csv) {
+  QStringList fields;
+  for (const Cp932Text& field : csv.Lines.Fields(0)) fields.append(Cp932ToQString(field));
+  return fields;
+}
+
 }  // namespace
 
 InputPanel::InputPanel(MessageBoxes& messages, QWidget* parent) : QWidget(parent), m_messages(messages) {
@@ -285,20 +303,26 @@ void InputPanel::UpdateInputControls() {
     const int columns = csv.MaxColumnCount();
     const std::int32_t stored[ColumnListCount] = {csv.ColumnTitle(), csv.ColumnTitleLeft(), csv.ColumnTitleRight(),
                                                   csv.ColumnName(),  csv.ColumnNameLeft(),  csv.ColumnNameRight()};
+    const QStringList firstRow = FirstRowFields(csv);
     for (int list = 0; list < ColumnListCount; ++list) {
       // A stored index beyond any item selects "未選択" in FillColumnCombo.
       const int item = stored[list] >= 0 && stored[list] < columns ? stored[list] + 1 : 0;
-      FillColumnCombo(*m_columnLists[list], columns, item);
+      FillColumnCombo(*m_columnLists[list], firstRow, columns, item);
     }
     m_csvControl->setVisible(csv.Count() > 0);
     m_lineLabel->setText(QStringLiteral("%1/%2").arg(csv.CurrentLine + 1).arg(csv.Count()));
   }
 }
 
-void InputPanel::FillColumnCombo(QComboBox& list, int columnCount, int index) {
+void InputPanel::FillColumnCombo(QComboBox& list, const QStringList& firstRow, int columnCount, int index) {
   list.clear();
   list.addItem(QStringLiteral("未選択"));
-  for (int column = 1; column <= columnCount; ++column) list.addItem(QStringLiteral("%1列目").arg(column));
+  for (int column = 1; column <= columnCount; ++column) {
+    const QString sample = ColumnSample(firstRow.value(column - 1));
+    // The first row's text tells the columns apart better than their numbers do.
+    list.addItem(sample.isEmpty() ? QStringLiteral("%1列目").arg(column)
+                                  : QStringLiteral("%1列目\u3000%2").arg(column).arg(sample));
+  }
   list.setCurrentIndex(index > 0 && index < list.count() ? index : 0);
 }
 

@@ -18,10 +18,12 @@
 #include "ui/StandardMessages.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 NoshiSession::NoshiSession(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages)
     : m_messages(messages),
       m_dataFolder(QStringToLocalPath(dataFolder)),
+      m_recentDocuments(m_dataFolder.RecentDocumentsPath()),
       m_documentsFolder(documentsFolder),
       m_fonts(std::make_unique<FontResolver>()),
       m_metrics(std::make_unique<QtTextMetrics>(*m_fonts)),
@@ -56,6 +58,7 @@ void NoshiSession::loadAtStart(QWidget* window) {
                           "記録できません。このまま使いますが、基本設定で別の保存先を選べます。")
                .arg(m_unstorableSaveFolder));
 
+  m_recentDocuments.Load();
   loadStartDocument(window);
 
   if (!m_printConfig->LoadFromFile(m_dataFolder.PrintConfigPath()) && PathExists(m_dataFolder.PrintConfigPath()))
@@ -141,6 +144,7 @@ bool NoshiSession::openDocument(const LocalPath& path, QWidget* window) {
   }
   renderPreview(false);
   m_history.reset(*m_document);
+  rememberDocument(path);
   emit documentReplaced();
   emit changed();
   return true;
@@ -152,7 +156,17 @@ bool NoshiSession::saveDocument(const LocalPath& path, QWidget* window) {
     return false;
   }
   m_history.markSaved();
+  rememberDocument(path);
   return true;
+}
+
+void NoshiSession::rememberDocument(const LocalPath& path) {
+  // The list only saves a trip through the file dialog: a list that cannot be written is not worth
+  // a message, and stays in memory for this run.
+  // A path given on the command line may be relative to a folder the next run does not start in.
+  const QString absolute = QFileInfo(LocalPathToQString(path)).absoluteFilePath();
+  Utf8Text error;
+  (void)m_recentDocuments.Add(QStringToLocalPath(absolute), error);
 }
 
 void NoshiSession::replaceDocument(std::unique_ptr<TThNoshiManager> document) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/DataFolder.h"
+#include "model/RecentDocuments.h"
 #include "platform/FileDialogs.h"
 #include "render/Metafile.h"
 #include "ui/DocumentChange.h"
@@ -50,6 +51,8 @@ class NoshiSession : public QObject {
   QtTextMetrics& textMetrics() const { return *m_metrics; }
   MetafilePainter& metafilePainter() const { return *m_painter; }
   MessageBoxes& messages() const { return m_messages; }
+  // The documents opened or saved last, newest first; each open and save puts its file first.
+  RecentDocuments& recentDocuments() { return m_recentDocuments; }
 
   // The user changed the document: one step of the history, then every view redraws.
   void documentChanged(DocumentChange change);
@@ -89,9 +92,11 @@ class NoshiSession : public QObject {
   void loadStartDocument(QWidget* window);
   void loadDefaultDocument(QWidget* window);
   void reportUnreadableAtStart(const LocalPath& path, const Utf8Text& reason, QWidget* window);
+  void rememberDocument(const LocalPath& path);
 
   MessageBoxes& m_messages;
   DataFolder m_dataFolder;
+  RecentDocuments m_recentDocuments;
   QString m_documentsFolder;
   QString m_unstorableSaveFolder;  // empty when the documents folder can be stored
   // Settings and template files that could not be read at start, until the user agrees to replace one.

@@ -162,6 +162,9 @@ void TFormEditContent::buildControls() {
   m_insertMerge->setObjectName(QStringLiteral("pngBtnInsertMergeString"));
   m_insertMerge->setToolTip(QStringLiteral("合成文字を置く位置として「#」を内容に入れます"));
   m_insertMerge->setCursor(Qt::PointingHandCursor);
+  // Users confirm a choice in a list with Enter; that must never put a mark into the text.
+  m_insertMerge->setAutoDefault(false);
+  m_insertMerge->setDefault(false);
   connect(m_insertMerge, &QPushButton::clicked, this, &TFormEditContent::pngBtnInsertMergeStringClick);
   for (QWidget* text : std::initializer_list<QWidget*>{m_contentLabel, m_mergeLabel, m_insertMerge})
     text->setFont(FormFont(LabelPixels));

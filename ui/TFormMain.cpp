@@ -10,6 +10,7 @@
 #include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
+#include "ui/FileDropFilter.h"
 #include "ui/InputPanel.h"
 #include "ui/MainCommands.h"
 #include "ui/NoshiSession.h"
@@ -119,6 +120,12 @@ void TFormMain::createDialogs() {
                                 {*this, *m_commandBar, *m_inputPanel, m_files, *m_formSelectTemplate,
                                  *m_formConfigLayout, *m_formConfigBasic, *m_formConfigTemplate, *m_formPrint},
                                 this);
+  // A document or a CSV file dropped anywhere on the window opens; text boxes would take its name.
+  auto* drops = new FileDropFilter([this](const QString& path) { m_commands->openDroppedFile(path); }, this);
+  setAcceptDrops(true);
+  installEventFilter(drops);
+  for (QWidget* control : findChildren<QWidget*>())
+    if (control->window() == this && control->acceptDrops()) control->installEventFilter(drops);
 }
 
 void TFormMain::OpenStartupDocument(const QString& path) {

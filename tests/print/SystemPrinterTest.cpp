@@ -168,6 +168,29 @@ class SystemPrinterTest : public QObject {
     QVERIFY(names.contains(OtherQueue));
   }
 
+  void installedPrintersTellTheirDescriptionAndState() {
+    const auto find = [](const QString& name) {
+      for (const InstalledPrinter& printer : InstalledPrinters())
+        if (printer.Name == name) return printer;
+      return InstalledPrinter{};
+    };
+    InstalledPrinter printer = find(OtherQueue);
+    QCOMPARE(printer.Description, u"test queue office_pdf"_qs);
+    QCOMPARE(printer.State, PrinterState::Idle);
+    QVERIFY(printer.AcceptingJobs);
+    // Stopped and rejecting are told apart, each as the service reports it.
+    QCOMPARE(QProcess::execute(u"cupsdisable"_qs, {OtherQueue}), 0);
+    printer = find(OtherQueue);
+    QCOMPARE(QProcess::execute(u"cupsenable"_qs, {OtherQueue}), 0);
+    QCOMPARE(printer.State, PrinterState::Stopped);
+    QVERIFY(printer.AcceptingJobs);
+    QCOMPARE(QProcess::execute(u"cupsreject"_qs, {OtherQueue}), 0);
+    printer = find(OtherQueue);
+    QCOMPARE(QProcess::execute(u"cupsaccept"_qs, {OtherQueue}), 0);
+    QCOMPARE(printer.State, PrinterState::Idle);
+    QVERIFY(!printer.AcceptingJobs);
+  }
+
   void unknownPrinterNeverPrints() {
     CupsPrinterDevice printer(u"no_such_queue"_qs, QSizeF(297, 210));
     QVERIFY(!printer.isValid());

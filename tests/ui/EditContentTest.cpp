@@ -194,6 +194,44 @@ class EditContentTest : public QObject {
     QCOMPARE(Cp932ToQString(post.Content), u"##会社"_qs);
   }
 
+  void enterConfirmsWithoutEditingTheText_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("size list") << u"CBFontSize"_qs;
+    QTest::newRow("font list") << u"CBFontList"_qs;
+    QTest::newRow("line spacing list") << u"CBLineSpace"_qs;
+    QTest::newRow("insert button") << u"pngBtnInsertMergeString"_qs;
+    QTest::newRow("bold button") << u"SBtnFontBold"_qs;
+  }
+  void enterConfirmsWithoutEditingTheText() {
+    // GIVEN the dialog on a frame
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.Content = Cp932(u"株式会社"_qs);
+    open(post);
+    // WHEN the user presses Enter on a list or a button, as to confirm a choice
+    QFETCH(QString, focused);
+    QWidget* control = MainWindowSession::childOf<QWidget>(*m_dialog, focused);
+    control->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(control, key);
+    // THEN the text is as it was and the dialog stays open
+    QCOMPARE(Cp932ToQString(post.Content), u"株式会社"_qs);
+    QCOMPARE(this->control<QPlainTextEdit>("MemoContent")->toPlainText(), u"株式会社"_qs);
+    QVERIFY(m_dialog->isVisible());
+    // AND no button became the default one that Enter would press
+    for (const QPushButton* button : m_dialog->findChildren<QPushButton*>())
+      QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+  }
+
+  void enterInTheContentMakesANewLine() {
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.Content = Cp932(u"株式会社"_qs);
+    open(post);
+    auto* memo = control<QPlainTextEdit>("MemoContent");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(Cp932ToQString(post.Content), u"株式会社\r\n"_qs);
+  }
+
   void csvModeShowsOnlyTheFontControls() {
     TThStringFrame& name = frameOf(FrameKind::Name);
     open(name, DrawMode::Csv);

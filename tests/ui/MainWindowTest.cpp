@@ -7,6 +7,7 @@
 #include "platform/Cp932QString.h"
 #include "platform/LocalPathQString.h"
 #include "ui/ImageButton.h"
+#include "ui/InputPanel.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
@@ -296,9 +297,9 @@ class MainWindowTest : public QObject {
     QVERIFY(session.widget("PanelCsvControl")->isVisible());
     auto* line = session.find<QLabel>("lblDiplayLine");
     QCOMPARE(line->text(), u"1/3"_qs);
-    // Lines of 4 and 6 fields offer six columns in every list.
-    const QStringList columns{u"未選択"_qs, u"1列目"_qs, u"2列目"_qs, u"3列目"_qs,
-                              u"4列目"_qs,  u"5列目"_qs, u"6列目"_qs};
+    // Lines of 4 and 6 fields offer six columns in every list, each with the first row's text.
+    const QStringList columns{u"未選択"_qs,   u"1列目　a"_qs, u"2列目　b"_qs, u"3列目　c"_qs,
+                              u"4列目　d"_qs, u"5列目"_qs,    u"6列目"_qs};
     for (const char* name : {"CBCsvIndexTitle", "CBCsvIndexTitleLeft", "CBCsvIndexTitleRight", "CBCsvIndexName",
                              "CBCsvIndexNameLeft", "CBCsvIndexNameRight"})
       QCOMPARE(Items(*session.find<QComboBox>(name)), columns);
@@ -323,6 +324,28 @@ class MainWindowTest : public QObject {
     session.find<QComboBox>("CBCsvIndexNameRight")->setCurrentIndex(6);
     QCOMPARE(window.session().document().CsvManager.ColumnNameRight(), 5);
     QVERIFY(window.session().isModified());
+  }
+
+  void columnListsShowTheFirstRowsTexts_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("name") << u"山田太郎"_qs << u"2列目　山田太郎"_qs;
+    QTest::newRow("empty field") << QString() << u"2列目"_qs;
+    QTest::newRow("line break inside quotes") << u"営業部\n課長"_qs << u"2列目　営業部 課長"_qs;
+    QTest::newRow("twelve characters stay whole")
+        << u"一二三四五六七八九十壱弐"_qs << u"2列目　一二三四五六七八九十壱弐"_qs;
+    QTest::newRow("longer is cut with an ellipsis")
+        << u"株式会社山田商店営業本部第一営業部"_qs << u"2列目　株式会社山田商店営業本部…"_qs;
+  }
+  void columnListsShowTheFirstRowsTexts() {
+    QFETCH(QString, field);
+    QFETCH(QString, item);
+    // GIVEN a list filled for a first row whose second field is field
+    QComboBox list;
+    InputPanel::FillColumnCombo(list, {u"御祝"_qs, field}, 3, 2);
+    // THEN the column shows its number and the text, the others theirs, and the choice is kept
+    QCOMPARE(Items(list), (QStringList{u"未選択"_qs, u"1列目　御祝"_qs, item, u"3列目"_qs}));
+    QCOMPARE(list.currentIndex(), 2);
   }
 
   void csvModeWithoutATableShowsOnlyItsButtons() {

@@ -526,6 +526,35 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE(EntriesInFile(m_session->dataPath("template.dat")).size(), std::size_t(45));
   }
 
+  void aLongTitleEndsInAnEllipsisWithTheWholeAsTip_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short") << u"御祝"_qs << false;
+    QTest::newRow("long") << u"株式会社山田商店創業百周年記念御祝"_qs << true;
+  }
+  void aLongTitleEndsInAnEllipsisWithTheWholeAsTip() {
+    QFETCH(QString, title);
+    QFETCH(bool, elided);
+    // GIVEN template 7 with the title
+    templates().Items(7)->Title = Cp932(title);
+    // WHEN the selection opens
+    openSelect();
+    // THEN the label shows the title, or as much as fits ending in …, and the tip gives the whole
+    const QString shown = label(7)->text();
+    QCOMPARE(shown.endsWith(u'…'), elided);
+    if (elided)
+      QVERIFY(title.startsWith(shown.chopped(1)) && shown.size() > 1);
+    else
+      QCOMPARE(shown, title);
+    QVERIFY(label(7)->fontMetrics().horizontalAdvance(shown) <= label(7)->width());
+    QCOMPARE(label(7)->toolTip(), title);
+    QCOMPARE(in<QWidget>(select(), u"shapeBG_7"_qs)->toolTip(), title);
+    if (elided) SaveScreenshot(select(), u"template-selection-long-title.png"_qs);
+    // AND choosing it gives the whole title
+    QTest::mouseClick(label(7), Qt::LeftButton);
+    QCOMPARE(TitleOf(session().document()), title);
+  }
+
   void templatesSharingABackgroundShowTheSameThumbnail() {
     // GIVEN templates 0 and 3 on background 0, template 1 on background 4
     // WHEN the selection opens
