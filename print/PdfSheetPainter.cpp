@@ -181,12 +181,12 @@ void PdfSheetPainter::showGlyph(const QTransform& matrix, quint32 code, const QP
       m_text.Pen = QPointF();
     }
   }
-  m_text.Codes += PdfContentStream::glyphCode(code);
+  PdfContentStream::appendGlyphCode(m_text.Codes, code);
   m_text.Pen += advance;
 }
 
 void PdfSheetPainter::flushGlyphs() {
   if (m_text.Codes.isEmpty()) return;
   m_content->showGlyphs(m_text.Codes);
-  m_text.Codes.clear();
+  m_text.Codes.resize(0);  // keeps its room for the next string
 }
