@@ -149,11 +149,7 @@ void PdfContentStream::moveText(double x, double y) {
   m_data += "Td\n";
 }
 
-QByteArray PdfContentStream::glyphCode(quint32 glyph) {
-  QByteArray code;
-  appendHex4(code, glyph);
-  return code;
-}
+void PdfContentStream::appendGlyphCode(QByteArray& codes, quint32 glyph) { appendHex4(codes, glyph); }
 
 void PdfContentStream::showGlyphs(const QByteArray& codes) {
   m_data += '<';

@@ -34,7 +34,7 @@ class PdfContentStream {
   void textMatrix(const QTransform& matrix);
   // Starts the next line at (x, y) of the current line's space (Td).
   void moveText(double x, double y);
-  // Shows the glyphs of a two-byte CID font whose glyphCode()s codes joins, one after the other.
+  // Shows the glyphs of a two-byte CID font whose appendGlyphCode() codes holds, one after the other.
   void showGlyphs(const QByteArray& codes);
   // What the glyphs until endActualText stand for, when their font cannot say it.
   void beginActualText(const QString& text);
@@ -50,8 +50,8 @@ class PdfContentStream {
   // A PDF text string of text: UTF-16BE with its byte order mark, in hexadecimal.
   static QByteArray textString(const QString& text);
   static QByteArray number(double value);
-  // The two bytes of a glyph's code in a string of showGlyphs, in hexadecimal.
-  static QByteArray glyphCode(quint32 glyph);
+  // Appends the two bytes of a glyph's code in a string of showGlyphs to codes, in hexadecimal.
+  static void appendGlyphCode(QByteArray& codes, quint32 glyph);
   // value as a reader reads it back from number().
   static double rounded(double value);
 

@@ -66,7 +66,8 @@ PdfEmbeddedFont::PdfEmbeddedFont(FontFace& face, PdfFileWriter& file)
 }
 
 bool PdfEmbeddedFont::use(quint32 glyph, const QString& text) {
-  const auto [entry, added] = m_texts.emplace(glyph, text);
+  // try_emplace makes no node for a glyph already used, which nearly every glyph of a page is.
+  const auto [entry, added] = m_texts.try_emplace(glyph, text);
   return added || entry->second == text;
 }
 

@@ -32,7 +32,8 @@ void PdfFileWriter::writeObject(int number, const QByteArray& body) {
 }
 
 void PdfFileWriter::writeStream(int number, const QByteArray& dictionary, const QByteArray& data, Packing packing) {
-  const QByteArray& stored = m_compressor.compress(data, packing == Packing::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION);
+  const QByteArray& stored = m_compressor.compress(
+      data, packing == Packing::Fast ? FlateCompressor::FastestLevel : FlateCompressor::BalancedLevel);
   if (stored.isEmpty()) {
     fail(QStringLiteral("データを圧縮できませんでした"));
     return;

@@ -24,7 +24,7 @@ class PdfFileWriter {
   // Writes object number with body, a dictionary, array or other direct object.
   void writeObject(int number, const QByteArray& body);
   // How a stream is compressed: Fast for what is written per page or is large and hardly packs
-  // (zlib level 1, which makes a page's few hundred bytes as small as any level does), Small for
+  // (level 1, which makes a page's few hundred bytes as small as any level does), Small for
   // what each file holds once and is read many times, as fonts.
   enum class Packing { Fast, Small };
   // Writes object number as a stream compressed with Flate: dictionary holds its entries without

@@ -164,13 +164,13 @@ void PdfSheetPainter::showGlyph(const QTransform& matrix, quint32 code, const QP
     flushGlyphs();
     m_content->textMatrix(written);
     m_text.Line = written;
+    m_text.AxesInverse = QTransform(written.m11(), written.m12(), written.m21(), written.m22(), 0, 0).inverted();
     m_text.HasLine = true;
     m_text.Pen = QPointF();
   } else {
     // A move within the line's space, measured from the line as the reader has it, so that
     // rounding never adds up along a column.
-    const QTransform axes(line.m11(), line.m12(), line.m21(), line.m22(), 0, 0);
-    const QPointF move = axes.inverted().map(QPointF(matrix.dx() - line.dx(), matrix.dy() - line.dy()));
+    const QPointF move = m_text.AxesInverse.map(QPointF(matrix.dx() - line.dx(), matrix.dy() - line.dy()));
     const QPointF step(PdfContentStream::rounded(move.x()), PdfContentStream::rounded(move.y()));
     // Where the glyph before left the pen, the glyph simply follows it in the same string.
     const QPointF off = step - m_text.Pen;
@@ -181,12 +181,12 @@ void PdfSheetPainter::showGlyph(const QTransform& matrix, quint32 code, const QP
       m_text.Pen = QPointF();
     }
   }
-  m_text.Codes += PdfContentStream::glyphCode(code);
+  PdfContentStream::appendGlyphCode(m_text.Codes, code);
   m_text.Pen += advance;
 }
 
 void PdfSheetPainter::flushGlyphs() {
   if (m_text.Codes.isEmpty()) return;
   m_content->showGlyphs(m_text.Codes);
-  m_text.Codes.clear();
+  m_text.Codes.resize(0);  // keeps its room for the next string
 }

@@ -40,6 +40,7 @@ class PdfSheetPainter : public MetafileSink {
     int RenderMode = -1;
     bool HasLine = false;
     QTransform Line;  // the text line matrix as a reader computes it from the numbers written
+    QTransform AxesInverse;  // the inverse of Line without its translation, which moves leave as they are
     QPointF Pen;      // where the glyphs shown since the line began left the reader, in its space
     QByteArray Codes;  // glyph codes of the string not yet written, in hexadecimal
   };
