@@ -279,7 +279,7 @@ class MetafilePainterTest : public QObject {
         picture->Pixels.insert(picture->Pixels.end(),
                                {std::uint8_t(x < 32 ? 255 : 0), 0, std::uint8_t(x < 32 ? 0 : 255), 255});
     Metafile sheet = emptySheet();
-    sheet.Add(StretchPictureCommand{picture, {0, 0, SheetWidth, SheetHeight}});
+    sheet.Add(StretchPictureCommand{picture, {0, 0, SheetWidth, SheetHeight}, nullptr});
     // WHEN it is drawn at a first size and then at the size under test, by the one painter of all rows
     for (const QSize& drawn : {QSize(300, 212), size}) {
       QImage image(drawn * pixelRatio, QImage::Format_ARGB32_Premultiplied);

@@ -152,8 +152,8 @@ class UndoTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("redoKey");
     for (int i = 0; i < static_cast<int>(std::size(Cases)); ++i) {
-      QTest::newRow(Cases[i].name) << i << int(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-      QTest::newRow(qPrintable(QString::fromUtf8(Cases[i].name) + u" (Ctrl+Y)"_qs)) << i << int(Qt::CTRL | Qt::Key_Y);
+      QTest::newRow(Cases[i].name) << i << (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined();
+      QTest::newRow(qPrintable(QString::fromUtf8(Cases[i].name) + u" (Ctrl+Y)"_qs)) << i << (Qt::CTRL | Qt::Key_Y).toCombined();
     }
   }
 
