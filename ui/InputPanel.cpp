@@ -312,11 +312,16 @@ void InputPanel::InputAreaChange(DocumentChange change) {
   if (m_document == nullptr) return;
   const QString title = m_title->text();
   const QString names = ContentText(m_names->toPlainText());
+  TThStringFrame* titleFrame = m_document->StringFrames.FindByKind(FrameKind::Title);
+  TThStringFrame* namesFrame = m_document->StringFrames.FindByKind(FrameKind::Name);
+  // The names box reports each change of the input method's preedit too, which leaves its text as it was.
+  const auto holds = [](const TThStringFrame* frame, const QString& text) {
+    return frame == nullptr || SjisToQString(frame->Content) == text;
+  };
+  if (holds(titleFrame, title) && holds(namesFrame, names)) return;
   if (!acceptsText(title) || !acceptsText(names)) return;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Title))
-    frame->Content = QStringToSjis(title).Bytes;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Name))
-    frame->Content = QStringToSjis(names).Bytes;
+  if (titleFrame != nullptr) titleFrame->Content = QStringToSjis(title).Bytes;
+  if (namesFrame != nullptr) namesFrame->Content = QStringToSjis(names).Bytes;
   emit documentEdited(change);
 }
 
