@@ -4,10 +4,12 @@
 #include "InformationRequest.h"
 #include "model/DataFolder.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtTranslation.h"
 #include "platform/ShellFolders.h"
 #include "platform/SingleInstance.h"
+#include "platform/Utf8QString.h"
 #include "ui/NoshiSession.h"
 #include "ui/QtColorDialogs.h"
 #include "ui/QtFileDialogs.h"
@@ -51,9 +53,9 @@ int main(int argc, char* argv[]) {
   }
 
   const QString dataFolder = KelvaneDataFolder();
-  std::string error;
-  if (!DataFolder(LocalPath(dataFolder)).InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
-    messages.information(nullptr, ApplicationTitle(), QString::fromStdString(error));
+  Utf8Text error;
+  if (!DataFolder(QStringToLocalPath(dataFolder)).InstallFactoryFiles(QStringToLocalPath(FactoryDataFolder()), error))
+    messages.information(nullptr, ApplicationTitle(), Utf8ToQString(error));
 
   QtFileDialogs files;
   QtColorDialogs colors;

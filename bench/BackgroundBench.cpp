@@ -34,8 +34,8 @@ void LoadBackgrounds(benchmark::State& state) {
   int count = 0;
   for (auto _ : state) {
     TThBackGroundImageList list;
-    if (!list.LoadFromFolder(Folder())) {
-      state.SkipWithError(list.LastError().c_str());
+    if (!list.LoadFromFolder(LocalPath(Folder()))) {
+      state.SkipWithError(list.LastError().bytes().c_str());
       return;
     }
     count = list.Count();
@@ -59,8 +59,8 @@ void DecodeFullImages(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TThBackGroundImageList list;
-    if (!list.LoadFromFolder(Folder())) {
-      state.SkipWithError(list.LastError().c_str());
+    if (!list.LoadFromFolder(LocalPath(Folder()))) {
+      state.SkipWithError(list.LastError().bytes().c_str());
       return;
     }
     state.ResumeTiming();
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   }
   const char* fromEnvironment = std::getenv("KELVANE_BG_FOLDER");
   Folder() = argc == 2 ? argv[1] : fromEnvironment && *fromEnvironment ? fromEnvironment : DefaultFolder();
-  if (!FileExists(Folder() + "/0.png")) {
+  if (!FileExists(LocalPath(Folder() + "/0.png"))) {
     std::fprintf(stderr, "no background images in %s\n", Folder().c_str());
     return 1;
   }

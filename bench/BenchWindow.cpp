@@ -2,6 +2,7 @@
 
 #include "model/DataFolder.h"
 #include "model/TThNoshiManager.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
@@ -14,9 +15,9 @@
 
 BenchWindow::BenchWindow() {
   const QString data = m_root.filePath(QStringLiteral("data")) + u'/';
-  std::string error;
-  if (!DataFolder(LocalPath(data)).InstallFactoryFiles(LocalPath(FactoryDataFolder()), error))
-    qFatal("factory files: %s", error.c_str());
+  Utf8Text error;
+  if (!DataFolder(QStringToLocalPath(data)).InstallFactoryFiles(QStringToLocalPath(FactoryDataFolder()), error))
+    qFatal("factory files: %s", error.bytes().c_str());
   m_session = std::make_unique<NoshiSession>(data, m_root.path() + u'/', m_messages);
   m_window = std::make_unique<TFormMain>(*m_session, m_messages, m_files, m_colors, m_printers);
   m_window->createDialogs();

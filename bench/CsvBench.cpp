@@ -49,23 +49,23 @@ struct CsvFiles {
     if (!::mkdtemp(pattern.data())) std::abort();
     folder = pattern;
     const std::string utf8 = Utf8CsvText();
-    std::string sjis;
-    std::string error;
+    Cp932Text sjis;
+    Utf8Text error;
     if (!CsvFileTextToSjis(utf8, sjis, error)) std::abort();
-    shiftJis = write("sjis.csv", sjis);
+    shiftJis = write("sjis.csv", sjis.bytes());
     utf8WithMark = write("utf8.csv", "\xEF\xBB\xBF" + utf8);
   }
   ~CsvFiles() { std::filesystem::remove_all(folder); }
 
-  std::string write(const char* name, const std::string& bytes) const {
-    const std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+  LocalPath write(const char* name, const std::string& bytes) const {
+    const LocalPath path(folder + "/" + name);
+    std::ofstream(path.bytes(), std::ios::binary) << bytes;
     return path;
   }
 
   std::string folder;
-  std::string shiftJis;
-  std::string utf8WithMark;
+  LocalPath shiftJis;
+  LocalPath utf8WithMark;
 };
 
 const CsvFiles& Files() {
@@ -82,15 +82,15 @@ void ChooseSixColumns(TThNoshiCsvManager& table) {
   table.SetColumnNameRight(4);
 }
 
-void LoadCsvFile(benchmark::State& state, const std::string& path) {
+void LoadCsvFile(benchmark::State& state, const LocalPath& path) {
   TThNoshiCsvManager table;
   ChooseSixColumns(table);
   for (auto _ : state) {
-    if (!table.LoadCsvFile(path)) state.SkipWithError(table.LastError().c_str());
+    if (!table.LoadCsvFile(path)) state.SkipWithError(table.LastError().bytes().c_str());
     benchmark::DoNotOptimize(table.CurrentRow());
   }
   state.SetItemsProcessed(state.iterations() * table.Count());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path)));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(path.bytes())));
 }
 
 void LoadShiftJisCsvFile(benchmark::State& state) { LoadCsvFile(state, Files().shiftJis); }
@@ -99,7 +99,7 @@ void LoadUtf8CsvFile(benchmark::State& state) { LoadCsvFile(state, Files().utf8W
 void RebuildRows(benchmark::State& state) {
   TThNoshiCsvManager table;
   ChooseSixColumns(table);
-  if (!table.LoadCsvFile(Files().shiftJis)) state.SkipWithError(table.LastError().c_str());
+  if (!table.LoadCsvFile(Files().shiftJis)) state.SkipWithError(table.LastError().bytes().c_str());
   for (auto _ : state) {
     table.RebuildRows();
     benchmark::DoNotOptimize(table.Items(0));
@@ -109,7 +109,7 @@ void RebuildRows(benchmark::State& state) {
 
 void MaxColumnCount(benchmark::State& state) {
   TThNoshiCsvManager table;
-  if (!table.LoadCsvFile(Files().shiftJis)) state.SkipWithError(table.LastError().c_str());
+  if (!table.LoadCsvFile(Files().shiftJis)) state.SkipWithError(table.LastError().bytes().c_str());
   for (auto _ : state) benchmark::DoNotOptimize(table.MaxColumnCount());
   state.SetItemsProcessed(state.iterations() * table.Lines.Count());
 }

@@ -70,17 +70,17 @@ std::string OneLineOfFields() {
   return text + "\r\n";
 }
 
-std::string WriteFile(const std::string& name, const std::string& bytes) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
-  std::ofstream(path, std::ios::binary) << bytes;
+LocalPath WriteFile(const std::string& name, const std::string& bytes) {
+  const LocalPath path((std::filesystem::temp_directory_path() / name).string());
+  std::ofstream(path.bytes(), std::ios::binary) << bytes;
   return path;
 }
 
 // Loads the file into a table with four columns chosen and keeps it: the counters are the heap's
 // peak while loading and what the table keeps, each per byte of the file.
-void LoadCsvFile(benchmark::State& state, const std::string& (*file)()) {
-  const std::string& path = file();
-  const double size = static_cast<double>(std::filesystem::file_size(path));
+void LoadCsvFile(benchmark::State& state, const LocalPath& (*file)()) {
+  const LocalPath& path = file();
+  const double size = static_cast<double>(std::filesystem::file_size(path.bytes()));
   double peak = 0;
   double kept = 0;
   for (auto _ : state) {
@@ -92,7 +92,7 @@ void LoadCsvFile(benchmark::State& state, const std::string& (*file)()) {
       table.SetColumnName(1);
       table.SetColumnNameRight(2);
       table.SetColumnNameLeft(3);
-      if (!table.LoadCsvFile(path)) state.SkipWithError(table.LastError().c_str());
+      if (!table.LoadCsvFile(path)) state.SkipWithError(table.LastError().bytes().c_str());
       benchmark::DoNotOptimize(table.CurrentRow());
       kept = static_cast<double>(g_inUse - base) / size;
       peak = static_cast<double>(g_peak - base) / size;
@@ -102,16 +102,16 @@ void LoadCsvFile(benchmark::State& state, const std::string& (*file)()) {
   state.counters["kept_per_file_byte"] = kept;
 }
 
-const std::string& EmptyLinesFile() {
-  static const std::string path = WriteFile("kelvane-bench-empty-lines.csv", EmptyLines());
+const LocalPath& EmptyLinesFile() {
+  static const LocalPath path = WriteFile("kelvane-bench-empty-lines.csv", EmptyLines());
   return path;
 }
-const std::string& NameListFile() {
-  static const std::string path = WriteFile("kelvane-bench-names.csv", NameList());
+const LocalPath& NameListFile() {
+  static const LocalPath path = WriteFile("kelvane-bench-names.csv", NameList());
   return path;
 }
-const std::string& OneLineFile() {
-  static const std::string path = WriteFile("kelvane-bench-one-line.csv", OneLineOfFields());
+const LocalPath& OneLineFile() {
+  static const LocalPath path = WriteFile("kelvane-bench-one-line.csv", OneLineOfFields());
   return path;
 }
 
@@ -140,7 +140,7 @@ void DocumentCsvBlock(benchmark::State& state) {
 // Every field of one record of 40,000: one pass, whatever the field count.
 void FieldsOfOneLongRecord(benchmark::State& state) {
   TThNoshiCsvManager table;
-  if (!table.LoadCsvFile(OneLineFile())) state.SkipWithError(table.LastError().c_str());
+  if (!table.LoadCsvFile(OneLineFile())) state.SkipWithError(table.LastError().bytes().c_str());
   for (auto _ : state) benchmark::DoNotOptimize(table.Lines.Fields(0));
   state.SetItemsProcessed(state.iterations() * 40000);
 }

@@ -35,18 +35,18 @@ struct DocumentFile {
     std::string pattern = (std::filesystem::temp_directory_path() / "document_bench_XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     folder = pattern;
-    path = folder + "/sheet.kvd";
+    path = LocalPath(folder + "/sheet.kvd");
     if (!document.Picture.AssignImage(Background())) std::abort();
     for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind)
       document.StringFrames.Add(std::make_unique<TThStringFrame>(kind));
-    document.PaperConfig.PaperName = "A4";
+    document.PaperConfig.PaperName = Cp932Text("A4");
     document.PaperConfig.PaperWidth = 297;
     document.PaperConfig.PaperHeight = 210;
   }
   ~DocumentFile() { std::filesystem::remove_all(folder); }
 
   std::string folder;
-  std::string path;
+  LocalPath path;
   TThNoshiManager document;
 };
 
@@ -59,7 +59,7 @@ void SaveDocument(benchmark::State& state) {
   DocumentFile& files = Files();
   for (auto _ : state)
     if (!files.document.SaveToFile(files.path)) state.SkipWithError("save failed");
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(files.path));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(files.path.bytes()));
 }
 BENCHMARK(SaveDocument)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,9 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "model/TThStringFrame.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
+#include "platform/LocalPathQString.h"
 #include "platform/MetafilePainter.h"
 #include "platform/QtTextMetrics.h"
 #include "render/SheetLayout.h"
@@ -12,11 +13,12 @@
 #include "render/VerticalText.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -24,10 +26,17 @@ constexpr int SheetWidth = 1169;  // A4 landscape, sheet units
 constexpr int SheetHeight = 827;
 constexpr double PreviewScale = 1;  // device pixels per sheet unit, about a preview's size
 
+// The benchmarks' texts are all code page 932 characters.
+Cp932Text Cp932(const QString& text) {
+  const Cp932Encoding encoding = QStringToCp932(text);
+  if (!encoding) std::abort();
+  return *encoding.text();
+}
+
 // Three columns of ten characters, with the marks vertical text treats specially.
 TThStringFrame benchFrame() {
   TThStringFrame frame(FrameKind::Name);
-  frame.Content = QStringToSjis(u"御祝御結婚記念品贈呈\r\n株式会社ケーキ（大）\r\n山田太郎、花子。ABC"_qs).Bytes;
+  frame.Content = Cp932(u"御祝御結婚記念品贈呈\r\n株式会社ケーキ（大）\r\n山田太郎、花子。ABC"_qs);
   frame.Left = 120;
   frame.Top = 20;
   frame.Height = 100;
@@ -67,7 +76,7 @@ BENCHMARK(replayOntoImage)->Unit(benchmark::kMicrosecond);
 // The factory's start document with all seven frames filled, as a sheet of merge printing has them.
 void fillDocument(TThNoshiManager& document) {
   const QString factory = QCoreApplication::applicationDirPath() + u"/../share/kelvane/default.dat"_qs;
-  if (!document.LoadFromFile(QFile::encodeName(factory).toStdString())) {
+  if (!document.LoadFromFile(QStringToLocalPath(factory))) {
     document.PaperConfig.PaperWidth = 297;
     document.PaperConfig.PaperHeight = 210;
   }
@@ -80,7 +89,7 @@ void fillDocument(TThNoshiManager& document) {
                              u"\\東京都千代田区\r\n丸の内一丁目",
                              u"代表取締役"};
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind)
-    document.StringFrames.FindByKind(kind)->Content = QStringToSjis(QString::fromUtf16(texts[kind - 1])).Bytes;
+    document.StringFrames.FindByKind(kind)->Content = Cp932(QString::fromUtf16(texts[kind - 1]));
 }
 
 void renderSheet(benchmark::State& state) {
@@ -88,7 +97,7 @@ void renderSheet(benchmark::State& state) {
   QtTextMetrics metrics(fonts);
   TThNoshiManager document;
   fillDocument(document);
-  const TThBasicConfig basicConfig("/home/user/");
+  const TThBasicConfig basicConfig(Cp932Text("/home/user/"));
   const TThPrintConfig printConfig;
   for (auto _ : state) {
     Metafile sheet;
@@ -106,14 +115,14 @@ void renderAndPaintPreview(benchmark::State& state) {
   MetafilePainter painter(fonts);
   TThNoshiManager document;
   fillDocument(document);
-  const TThBasicConfig basicConfig("/home/user/");
+  const TThBasicConfig basicConfig(Cp932Text("/home/user/"));
   const TThPrintConfig printConfig;
   QImage preview(800, 566, QImage::Format_ARGB32_Premultiplied);
   TThStringFrame& names = *document.StringFrames.FindByKind(FrameKind::Name);
-  const std::string typed = names.Content;
+  const Cp932Text typed = names.Content;
   std::size_t keystroke = 0;
   for (auto _ : state) {
-    names.Content = typed.substr(0, ++keystroke % (typed.size() + 1));
+    names.Content = Cp932Text(typed.view().substr(0, ++keystroke % (typed.size() + 1)));
     Metafile sheet;
     RenderSheet(document, sheet, metrics, false, basicConfig, printConfig, RenderMode::Preview);
     QPainter device(&preview);

@@ -97,31 +97,27 @@ std::u16string SjisToUtf16(std::string_view sjis) {
   return result;
 }
 
-SjisEncoding Utf16ToSjis(std::u16string_view text) {
-  SjisEncoding encoding;
-  encoding.Bytes.reserve(text.size() * 2);
+Cp932Encoding Utf16ToSjis(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
   std::size_t offset = 0;
   while (offset < text.size()) {
     if (IsAscii(text[offset])) {
-      encoding.Bytes.push_back(static_cast<char>(text[offset++]));
+      bytes.push_back(static_cast<char>(text[offset++]));
       continue;
     }
     std::size_t end = offset;
     while (end < text.size() && !IsAscii(text[end])) ++end;
     std::size_t failedOffset = 0;
-    if (!EncodeRun(text.substr(offset, end - offset), encoding.Bytes, failedOffset)) {
-      encoding.Ok = false;
-      encoding.FailedOffset = offset + failedOffset;
-      std::size_t index = encoding.FailedOffset;
+    if (!EncodeRun(text.substr(offset, end - offset), bytes, failedOffset)) {
+      std::size_t index = offset + failedOffset;
       UChar32 failed = 0;
       U16_NEXT(text.data(), index, text.size(), failed);
-      encoding.FailedChar = static_cast<char32_t>(failed);
-      encoding.Bytes.clear();
-      return encoding;
+      return Cp932Encoding::failed(offset + failedOffset, static_cast<char32_t>(failed));
     }
     offset = end;
   }
-  return encoding;
+  return Cp932Encoding::succeeded(Cp932Text(std::move(bytes)));
 }
 
 std::u16string WithCodePage932Forms(std::u16string_view text) {

@@ -1,6 +1,8 @@
 // Conversion between code page 932 (Shift-JIS) bytes and UTF-16 through ICU's windows-31j converter.
 #pragma once
 
+#include "common/Cp932Encoding.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,16 +11,8 @@
 // does not define becomes one U+FFFD.
 std::u16string SjisToUtf16(std::string_view sjis);
 
-struct SjisEncoding {
-  std::string Bytes;
-  bool Ok = true;
-  // Where encoding stopped: UTF-16 offset and code point of the first character code page 932
-  // cannot hold. Nothing is replaced by "?".
-  std::size_t FailedOffset = 0;
-  char32_t FailedChar = 0;
-};
-
-SjisEncoding Utf16ToSjis(std::u16string_view text);
+// Fails at the first character code page 932 cannot hold; nothing is replaced by "?".
+Cp932Encoding Utf16ToSjis(std::u16string_view text);
 
 // Text typed with input methods or exported by other programs on this platform carries a few
 // characters in their JIS form (〜 U+301C, − U+2212, ‖, —, ¢, £, ¬, ¦, ¥); they become the code

@@ -13,15 +13,37 @@ namespace {
 
 enum class Width { Full, Half };
 
+std::unique_ptr<icu::Transliterator> CreateTransliterator(const char* id) {
+  UErrorCode error = U_ZERO_ERROR;
+  return std::unique_ptr<icu::Transliterator>(icu::Transliterator::createInstance(id, UTRANS_FORWARD, error));
+}
+
 const icu::Transliterator& WidthTransliterator(Width width) {
-  // Creating a transliterator compiles its rules; one per thread and direction is kept.
-  auto create = [](const char* id) {
-    UErrorCode error = U_ZERO_ERROR;
-    return std::unique_ptr<icu::Transliterator>(icu::Transliterator::createInstance(id, UTRANS_FORWARD, error));
-  };
-  thread_local const std::unique_ptr<icu::Transliterator> toFull = create("Halfwidth-Fullwidth");
-  thread_local const std::unique_ptr<icu::Transliterator> toHalf = create("Fullwidth-Halfwidth");
-  return width == Width::Full ? *toFull : *toHalf;
+  // Creating a transliterator compiles its rules: each direction is made on its first use only,
+  // and kept per thread.
+  if (width == Width::Full) {
+    thread_local const std::unique_ptr<icu::Transliterator> toFull = CreateTransliterator("Halfwidth-Fullwidth");
+    return *toFull;
+  }
+  thread_local const std::unique_ptr<icu::Transliterator> toHalf = CreateTransliterator("Fullwidth-Halfwidth");
+  return *toHalf;
+}
+
+// The full-width form of text made without a transliterator, which takes a while to build and to
+// run: ASCII has its full-width forms in one block, and the space the ideographic one. False, with
+// text partly converted, when text holds anything but these, line breaks and characters that are
+// full-width already (from U+3000 up, short of the half-width forms).
+bool WidenSimply(std::u16string& text) {
+  for (char16_t& c : text) {
+    if (c == u'\r' || c == u'\n' || (c >= 0x3000 && c < 0xFF61) || (c >= 0xFFE0 && c <= 0xFFE6)) continue;
+    if (c == u' ')
+      c = 0x3000;
+    else if (c > u' ' && c <= u'~')
+      c = static_cast<char16_t>(c - u'!' + 0xFF01);
+    else
+      return false;
+  }
+  return true;
 }
 
 // A lone half-width sound mark maps to a combining mark, which code page 932 lacks; its spacing
@@ -35,12 +57,18 @@ void UseSpacingSoundMarks(icu::UnicodeString& text) {
 
 bool TryConvert(std::string_view sjis, Width width, std::string& converted) {
   const std::u16string source = SjisToUtf16(sjis);
-  icu::UnicodeString text(source.data(), static_cast<int32_t>(source.size()));
-  WidthTransliterator(width).transliterate(text);
-  if (width == Width::Full) UseSpacingSoundMarks(text);
-  SjisEncoding encoding = Utf16ToSjis(std::u16string_view(text.getBuffer(), text.length()));
-  if (!encoding.Ok) return false;
-  converted = std::move(encoding.Bytes);
+  std::u16string widened = source;
+  icu::UnicodeString text;
+  std::u16string_view result = widened;
+  if (width == Width::Half || !WidenSimply(widened)) {
+    text = icu::UnicodeString(source.data(), static_cast<int32_t>(source.size()));
+    WidthTransliterator(width).transliterate(text);
+    if (width == Width::Full) UseSpacingSoundMarks(text);
+    result = std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length()));
+  }
+  const Cp932Encoding encoding = Utf16ToSjis(result);
+  if (!encoding) return false;
+  converted = encoding.text()->bytes();
   return true;
 }
 
@@ -67,6 +95,6 @@ std::string Convert(std::string_view sjis, Width width) {
 
 }  // namespace
 
-std::string ToFullWidth(std::string_view sjis) { return Convert(sjis, Width::Full); }
+Cp932Text ToFullWidth(const Cp932Text& sjis) { return Cp932Text(Convert(sjis.view(), Width::Full)); }
 
-std::string ToHalfWidth(std::string_view sjis) { return Convert(sjis, Width::Half); }
+Cp932Text ToHalfWidth(const Cp932Text& sjis) { return Cp932Text(Convert(sjis.view(), Width::Half)); }

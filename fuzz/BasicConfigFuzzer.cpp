@@ -22,9 +22,9 @@ bool SameFields(const TThBasicConfig& a, const TThBasicConfig& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = Scratch().write("basic.dat", data, size);
+  const LocalPath input = Scratch().write("basic.dat", data, size);
 
-  TThBasicConfig config("/home/fuzz/");
+  TThBasicConfig config(Cp932Text("/home/fuzz/"));
   if (!config.LoadFromFile(input)) {
     Check(!config.LastError().empty());
     return 0;
@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint32_t next = config.NextFontColor(config.FontColorSad);
   Check(next == config.FontColorHappy || next == config.FontColorSad || next == config.FontColorEtc);
 
-  const std::string output = Scratch().path("saved.dat");
+  const LocalPath output = Scratch().path("saved.dat");
   Check(config.SaveToFile(output));
   const std::string first = Contents(output);
-  TThBasicConfig reread("/elsewhere/");
+  TThBasicConfig reread(Cp932Text("/elsewhere/"));
   reread.UseConvertHan2Zen = !config.UseConvertHan2Zen;
   Check(reread.LoadFromFile(output) && SameFields(reread, config));
   Check(reread.SaveToFile(output) && Contents(output) == first);

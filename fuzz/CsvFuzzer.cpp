@@ -67,13 +67,14 @@ void CheckFields(const TThStringList& lines) {
     const std::vector<std::string> expected = ReferenceFields(lines.Strings(i));
     const int count = lines.FieldCount(i);
     Check(count == static_cast<int>(expected.size()));
-    const std::vector<std::string> all = lines.Fields(i);
+    const std::vector<Cp932Text> all = lines.Fields(i);
     Check(all.size() == expected.size());
     for (int column = 0; column < count; ++column)
       Check(all[static_cast<std::size_t>(column)] == lines.Field(i, column));
     for (const int column : {-1, 0, 1, 2, 5, count - 1, count, count + 1}) {
-      const std::string field = lines.Field(i, column);
-      Check(column >= 0 && column < count ? field == expected[static_cast<std::size_t>(column)] : field.empty());
+      const Cp932Text field = lines.Field(i, column);
+      Check(column >= 0 && column < count ? field.bytes() == expected[static_cast<std::size_t>(column)]
+                                          : field.empty());
     }
   }
 }
@@ -109,8 +110,8 @@ bool IcuUtf8ToUtf16(std::string_view text, std::u16string& utf16) {
 }
 
 void CheckFileText(std::string_view bytes) {
-  std::string sjis;
-  std::string error;
+  Cp932Text sjis;
+  Utf8Text error;
   const bool converted = CsvFileTextToSjis(bytes, sjis, error);
   const CsvEncoding encoding = DetectCsvEncoding(bytes);
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
@@ -128,18 +129,18 @@ void CheckFileText(std::string_view bytes) {
     Check(marked == (encoding == CsvEncoding::Utf8WithMark));
     Check(encoding != CsvEncoding::Utf8 || (utf8 && !ascii));
     if (encoding == CsvEncoding::ShiftJis) {
-      Check(converted && sjis == text);
+      Check(converted && sjis.view() == text);
     } else if (!utf8) {
       Check(!converted && !error.empty());
     } else {
-      const SjisEncoding expected = Utf16ToSjis(WithCodePage932Forms(utf16));
-      Check(converted == expected.Ok);
-      Check(converted ? sjis == expected.Bytes : !error.empty());
+      const Cp932Encoding expected = Utf16ToSjis(WithCodePage932Forms(utf16));
+      Check(converted == static_cast<bool>(expected));
+      Check(converted ? sjis == *expected.text() : !error.empty());
     }
   }
   if (converted) {
     TThStringList lines;
-    lines.SetTextStr(sjis);
+    lines.SetTextStr(sjis.view());
     CheckFields(lines);
   }
 }

@@ -13,9 +13,9 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-std::string Contents(const std::string& path) {
+std::string Contents(const LocalPath& path) {
   std::string data;
-  std::string error;
+  Utf8Text error;
   Check(ReadWholeFile(path, data, error, MaxDocumentFileBytes));
   return data;
 }
@@ -25,14 +25,14 @@ ScratchFolder::ScratchFolder(std::string_view name) {
                                                                                : std::filesystem::temp_directory_path();
   std::string pattern = (base / (std::string(name) + "_XXXXXX")).string();
   Check(::mkdtemp(pattern.data()) != nullptr);
-  m_folder = pattern + "/";
+  m_folder = LocalPath(pattern + "/");
 }
 
-ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(m_folder); }
+ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(m_folder.bytes()); }
 
-std::string ScratchFolder::write(const char* name, const unsigned char* data, std::size_t size) const {
-  const std::string target = path(name);
-  std::string reason;
+LocalPath ScratchFolder::write(const char* name, const unsigned char* data, std::size_t size) const {
+  const LocalPath target = path(name);
+  Utf8Text reason;
   Check(ReplaceFileContents(target, std::string_view(reinterpret_cast<const char*>(data), size), reason));
   return target;
 }

@@ -1,6 +1,8 @@
 // What the file fuzz targets share: an in-memory scratch folder and checks that abort on failure.
 #pragma once
 
+#include "common/LocalPath.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,7 @@
 void Check(bool condition);
 
 // The whole of a file that must be readable.
-std::string Contents(const std::string& path);
+std::string Contents(const LocalPath& path);
 
 // The readers take a path, so each input goes through a file. The folder is in memory when the
 // system offers one: a save flushes to disk, which would otherwise dominate every run.
@@ -19,10 +21,10 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  std::string path(const char* name) const { return m_folder + name; }
+  LocalPath path(const char* name) const { return m_folder + name; }
   // Writes the fuzzer's input into the folder under name and returns its path.
-  std::string write(const char* name, const unsigned char* data, std::size_t size) const;
+  LocalPath write(const char* name, const unsigned char* data, std::size_t size) const;
 
  private:
-  std::string m_folder;
+  LocalPath m_folder;
 };

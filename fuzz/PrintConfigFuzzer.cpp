@@ -23,7 +23,7 @@ bool SameFields(const TThPrintConfig& a, const TThPrintConfig& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = Scratch().write("print.dat", data, size);
+  const LocalPath input = Scratch().write("print.dat", data, size);
 
   TThPrintConfig config;
   if (!config.LoadFromFile(input)) {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const std::string output = Scratch().path("saved.dat");
+  const LocalPath output = Scratch().path("saved.dat");
   Check(config.SaveToFile(output));
   const std::string first = Contents(output);
   TThPrintConfig reread;

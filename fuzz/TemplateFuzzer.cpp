@@ -15,7 +15,7 @@ const ScratchFolder& Scratch() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = Scratch().write("input.dat", data, size);
+  const LocalPath input = Scratch().write("input.dat", data, size);
 
   TThTemplateList list;
   list.Add(std::make_unique<TThTemplate>());
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const std::string output = Scratch().path("output.dat");
+  const LocalPath output = Scratch().path("output.dat");
   Check(list.SaveToFile(output));
   const std::string first = Contents(output);
   TThTemplateList reread;

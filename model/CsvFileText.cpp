@@ -124,16 +124,16 @@ bool DecodeUtf16(std::string_view bytes, bool bigEndian, std::u16string& utf16, 
 }
 
 // Code page 932 for Unicode text, or the line and the character it cannot hold.
-bool Utf16ToCodePage932(const std::u16string& utf16, std::string& sjis, std::string& error) {
-  SjisEncoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
-  if (encoding.Ok) {
-    sjis = std::move(encoding.Bytes);
+bool Utf16ToCodePage932(const std::u16string& utf16, Cp932Text& sjis, Utf8Text& error) {
+  Cp932Encoding encoding = Utf16ToSjis(WithCodePage932Forms(utf16));
+  if (Cp932Text* converted = encoding.text()) {
+    sjis = std::move(*converted);
     return true;
   }
   char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(encoding.FailedChar));
-  error = std::to_string(LineNumberAt(std::u16string_view(utf16), encoding.FailedOffset)) + "行目の「" +
-          EncodeUtf8(encoding.FailedChar) + "」（" + code + "）はこのプログラムで扱えない文字です";
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(encoding.failedCharacter()));
+  error = Utf8Text(std::to_string(LineNumberAt(std::u16string_view(utf16), encoding.failedOffset())) + "行目の「" +
+                   EncodeUtf8(encoding.failedCharacter()) + "」（" + code + "）はこのプログラムで扱えない文字です");
   return false;
 }
 
@@ -141,19 +141,19 @@ std::string_view UpToZeroByte(std::string_view bytes) { return bytes.substr(0, b
 
 }  // namespace
 
-bool CsvFileTextToSjis(std::string_view fileBytes, std::string& sjis, std::string& error) {
+bool CsvFileTextToSjis(std::string_view fileBytes, Cp932Text& sjis, Utf8Text& error) {
   const CsvEncoding encoding = DetectCsvEncoding(fileBytes);
   std::u16string utf16;
   std::size_t badOffset = 0;
   switch (encoding) {
     case CsvEncoding::ShiftJis:
-      sjis.assign(UpToZeroByte(fileBytes));
+      sjis = Cp932Text(UpToZeroByte(fileBytes));
       return true;
     case CsvEncoding::Utf8:
     case CsvEncoding::Utf8WithMark: {
       const std::string_view text = UpToZeroByte(fileBytes.substr(encoding == CsvEncoding::Utf8 ? 0 : Utf8ByteOrderMark.size()));
       if (!DecodeUtf8(text, utf16, badOffset)) {
-        error = std::to_string(LineNumberAt(text, badOffset)) + "行目にUTF-8として読めないバイトがあります";
+        error = Utf8Text(std::to_string(LineNumberAt(text, badOffset)) + "行目にUTF-8として読めないバイトがあります");
         return false;
       }
       return Utf16ToCodePage932(utf16, sjis, error);
@@ -161,8 +161,8 @@ bool CsvFileTextToSjis(std::string_view fileBytes, std::string& sjis, std::strin
     case CsvEncoding::Utf16Le:
     case CsvEncoding::Utf16Be:
       if (!DecodeUtf16(fileBytes.substr(2), encoding == CsvEncoding::Utf16Be, utf16, badOffset)) {
-        error = std::to_string(LineNumberAt(std::u16string_view(utf16), badOffset)) +
-                "行目にUTF-16として読めないバイトがあります";
+        error = Utf8Text(std::to_string(LineNumberAt(std::u16string_view(utf16), badOffset)) +
+                         "行目にUTF-16として読めないバイトがあります");
         return false;
       }
       // Unicode text from a spreadsheet separates its fields with tabs.

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string SystemReason() { return std::strerror(errno); }
+Utf8Text SystemReason() { return Utf8Text(std::strerror(errno)); }
 
 class FileDescriptor {
  public:
@@ -33,24 +33,24 @@ std::string MegaBytes(std::uint64_t bytes) { return std::to_string((bytes + (1 <
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool FileExists(const LocalPath& path) {
   struct stat status {};
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool PathExists(const std::string& path) {
+bool PathExists(const LocalPath& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
 }
 
-bool SameFile(const std::string& first, const std::string& second) {
+bool SameFile(const LocalPath& first, const LocalPath& second) {
   struct stat a {};
   struct stat b {};
   return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& data, std::string& error, std::uint64_t maxBytes) {
+bool ReadWholeFile(const LocalPath& path, std::string& data, Utf8Text& error, std::uint64_t maxBytes) {
   // Opening a pipe for reading would wait for a writer; without blocking it opens at once and is refused.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
@@ -59,12 +59,12 @@ bool ReadWholeFile(const std::string& path, std::string& data, std::string& erro
     return false;
   }
   if (!S_ISREG(status.st_mode)) {
-    error = "通常のファイルではありません";
+    error = Utf8Text("通常のファイルではありません");
     return false;
   }
   if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-    error = "ファイルが大きすぎます（" + MegaBytes(static_cast<std::uint64_t>(status.st_size)) + "、この種類は " +
-            MegaBytes(maxBytes) + " まで）";
+    error = Utf8Text("ファイルが大きすぎます（" + MegaBytes(static_cast<std::uint64_t>(status.st_size)) +
+                     "、この種類は " + MegaBytes(maxBytes) + " まで）");
     return false;
   }
   try {
@@ -81,7 +81,7 @@ bool ReadWholeFile(const std::string& path, std::string& data, std::string& erro
       }
       // A file that grows while it is read is held to the same bound.
       if (contents.size() + static_cast<std::size_t>(count) > maxBytes) {
-        error = "ファイルが大きすぎます（この種類は " + MegaBytes(maxBytes) + " まで）";
+        error = Utf8Text("ファイルが大きすぎます（この種類は " + MegaBytes(maxBytes) + " まで）");
         return false;
       }
       contents.append(chunk, static_cast<std::size_t>(count));
@@ -89,12 +89,12 @@ bool ReadWholeFile(const std::string& path, std::string& data, std::string& erro
     data = std::move(contents);
     return true;
   } catch (const std::bad_alloc&) {
-    error = "メモリが足りないため読み込めません";
+    error = Utf8Text("メモリが足りないため読み込めません");
     return false;
   }
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view data, std::string& error) {
+bool ReplaceFileContents(const LocalPath& path, std::string_view data, Utf8Text& error) {
   OutputFile file;
   if (!file.Open(path) || !file.Write(data) || !file.Commit()) {
     error = file.Error();

@@ -92,3 +92,19 @@ bool DecodeJpeg(std::string_view data, RasterImage& image) {
   image.Pixels = std::move(pixels);
   return true;
 }
+
+int ReadJpegComponents(std::string_view data) {
+  Decompressor jpeg;
+  if (setjmp(jpeg.errors.jump)) return 0;
+  // Arithmetic coding is left out: few readers other than libjpeg decode it.
+  if (!ReadHeader(jpeg, data) || jpeg.info.arith_code) return 0;
+  switch (jpeg.info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+      return jpeg.info.num_components == 1 ? 1 : 0;
+    case JCS_YCbCr:
+    case JCS_RGB:
+      return jpeg.info.num_components == 3 ? 3 : 0;
+    default:
+      return 0;
+  }
+}

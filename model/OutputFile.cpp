@@ -90,11 +90,11 @@ void OutputFile::discard() {
   m_temporary.clear();
 }
 
-bool OutputFile::Open(const std::string& path) {
+bool OutputFile::Open(const LocalPath& path) {
   discard();
   m_error.clear();
   if (path.empty()) return fail(SystemReason(ENOENT));
-  if (!FollowLinks(path, m_target, m_error)) return fail(m_error);
+  if (!FollowLinks(path.bytes(), m_target, m_error)) return fail(m_error);
 
   const mode_t umaskValue = ::umask(0);
   ::umask(umaskValue);

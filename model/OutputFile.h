@@ -1,6 +1,9 @@
 // A file that replaces its target only when all of it is on disk.
 #pragma once
 
+#include "common/LocalPath.h"
+#include "common/Utf8Text.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,7 +12,7 @@
 // stays as it was, and a file not committed is removed when the object goes. Only regular files
 // are written: a link is written through to the file it names, and a device, a folder or a file
 // made read-only is refused. Opening also removes the temporary files that an earlier, killed
-// program left in the folder. Paths are the file system's own bytes; Error() is UTF-8 for the user.
+// program left in the folder. Error() is for the user.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -17,14 +20,14 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  [[nodiscard]] bool Open(const std::string& path);
+  [[nodiscard]] bool Open(const LocalPath& path);
   // A failed write stays failed: later writes and Commit do nothing and report false.
   [[nodiscard]] bool Write(std::string_view data);
   [[nodiscard]] bool Commit();
 
-  const std::string& Error() const { return m_error; }
+  Utf8Text Error() const { return Utf8Text(m_error); }
   // The file that is replaced: the given path with its links followed.
-  const std::string& TargetPath() const { return m_target; }
+  LocalPath TargetPath() const { return LocalPath(m_target); }
 
  private:
   bool fail(const std::string& reason);

@@ -3,6 +3,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 namespace {
 
 // libpng's simplified interface: it reports errors through the image's status, never by longjmp
@@ -16,6 +18,19 @@ struct PngImage {
            png_image_begin_read_from_memory(&image, data.data(), data.size()) != 0;
   }
 };
+
+bool IsOpaque(const RasterImage& image) {
+  for (std::size_t k = 3; k < image.Pixels.size(); k += 4)
+    if (image.Pixels[k] != 255) return false;
+  return true;
+}
+
+std::vector<std::uint8_t> WithoutAlpha(const RasterImage& image) {
+  std::vector<std::uint8_t> colour(image.Pixels.size() / 4 * 3);
+  for (std::size_t k = 0, c = 0; k < image.Pixels.size(); k += 4, c += 3)
+    std::copy(&image.Pixels[k], &image.Pixels[k] + 3, &colour[c]);
+  return colour;
+}
 
 }  // namespace
 
@@ -46,12 +61,20 @@ bool EncodePng(const RasterImage& image, std::string& data) {
   PngImage png;
   png.image.width = static_cast<png_uint_32>(image.Width);
   png.image.height = static_cast<png_uint_32>(image.Height);
+  // An opaque picture is written without its alpha: the file is smaller, and a PDF can take its
+  // data as it is.
+  std::vector<std::uint8_t> colour;
+  const std::uint8_t* pixels = image.Pixels.data();
   png.image.format = PNG_FORMAT_RGBA;
+  if (IsOpaque(image)) {
+    colour = WithoutAlpha(image);
+    pixels = colour.data();
+    png.image.format = PNG_FORMAT_RGB;
+  }
   png_alloc_size_t size = 0;
-  if (png_image_write_to_memory(&png.image, nullptr, &size, 0, image.Pixels.data(), 0, nullptr) == 0) return false;
+  if (png_image_write_to_memory(&png.image, nullptr, &size, 0, pixels, 0, nullptr) == 0) return false;
   std::string encoded(size, '\0');
-  if (png_image_write_to_memory(&png.image, encoded.data(), &size, 0, image.Pixels.data(), 0, nullptr) == 0)
-    return false;
+  if (png_image_write_to_memory(&png.image, encoded.data(), &size, 0, pixels, 0, nullptr) == 0) return false;
   encoded.resize(size);
   data = std::move(encoded);
   return true;

@@ -39,6 +39,13 @@ bool StreamReader::ReadString(std::string& value) {
   return ReadBytes(static_cast<std::size_t>(count), value);
 }
 
+bool StreamReader::ReadString(Cp932Text& value) {
+  std::string bytes;
+  if (!ReadString(bytes)) return false;
+  value = Cp932Text(std::move(bytes));
+  return true;
+}
+
 bool StreamReader::ReadBytes(std::size_t count, std::string& value) {
   if (m_failed) return false;
   if (count > Remaining()) return Fail("ファイルが途中で終わっています");
@@ -63,7 +70,7 @@ bool StreamReader::CanHold(std::int64_t count, std::size_t minimumRecordSize) {
 bool StreamReader::Fail(std::string reason) {
   if (!m_failed) {
     m_failed = true;
-    m_error = std::move(reason);
+    m_error = Utf8Text(std::move(reason));
   }
   return false;
 }

@@ -1,6 +1,9 @@
 // Reads the little-endian values of the program's files from bytes in memory.
 #pragma once
 
+#include "common/Cp932Text.h"
+#include "common/Utf8Text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +24,7 @@ class StreamReader {
   bool ReadDouble(double& value);
   // A count of 0 or below yields the empty text and reads nothing more.
   bool ReadString(std::string& value);
+  bool ReadString(Cp932Text& value);
   bool ReadBytes(std::size_t count, std::string& value);
   // Reads the header string and the version; neither is compared with what a writer puts there.
   bool ReadFileHeader();
@@ -33,7 +37,7 @@ class StreamReader {
   bool AtEnd() const { return m_position == m_data.size(); }
   bool Failed() const { return m_failed; }
   // Why reading stopped, for a message to the user.
-  const std::string& Error() const { return m_error; }
+  const Utf8Text& Error() const { return m_error; }
 
  private:
   template <typename T>
@@ -42,5 +46,5 @@ class StreamReader {
   std::string_view m_data;
   std::size_t m_position = 0;
   bool m_failed = false;
-  std::string m_error;
+  Utf8Text m_error;
 };

@@ -1,6 +1,8 @@
 // Writes the little-endian values of the program's files into a memory buffer.
 #pragma once
 
+#include "common/Cp932Text.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@ class StreamWriter {
   // A signed 32-bit byte count, then the bytes; an empty text is the count 0 alone. A text too
   // long for the count fails the writer.
   void WriteString(std::string_view text);
+  void WriteString(const Cp932Text& text) { WriteString(text.view()); }
   void WriteBytes(std::string_view bytes);
   // The header string and the version 100 that open every file the program writes.
   void WriteFileHeader(std::string_view header);

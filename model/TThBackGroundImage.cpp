@@ -6,12 +6,14 @@
 
 namespace {
 
-bool LoadPng(const std::string& path, TThPicture& picture, bool decodeNow, std::string& error) {
+Utf8Text Missing(const LocalPath& path) { return Utf8Text("「" + path.bytes() + "」が存在しないか破損しています"); }
+
+bool LoadPng(const LocalPath& path, TThPicture& picture, bool decodeNow, Utf8Text& error) {
   std::string data;
-  std::string reason;
+  Utf8Text reason;
   if (!ReadWholeFile(path, data, reason, MaxPictureFileBytes) || !picture.Assign(PictureKind::Png, std::move(data)) ||
       (decodeNow && !picture.Image())) {
-    error = "「" + path + "」が存在しないか破損しています";
+    error = Missing(path);
     return false;
   }
   return true;
@@ -19,12 +21,12 @@ bool LoadPng(const std::string& path, TThPicture& picture, bool decodeNow, std::
 
 }  // namespace
 
-bool TThBackGroundImage::Load(std::int32_t number, const std::string& folder, std::string& error) {
-  const std::string base = (folder.ends_with('/') ? folder : folder + '/') + std::to_string(number);
+bool TThBackGroundImage::Load(std::int32_t number, const LocalPath& folder, Utf8Text& error) {
+  const LocalPath base = (folder.bytes().ends_with('/') ? folder : folder + "/") + std::to_string(number);
   // Both files must be there before either is decoded, as the message names the first one missing.
-  for (const std::string& path : {base + ".png", base + "s.png"}) {
+  for (const LocalPath& path : {base + ".png", base + "s.png"}) {
     if (!FileExists(path)) {
-      error = "「" + path + "」が存在しないか破損しています";
+      error = Missing(path);
       return false;
     }
   }

@@ -3,9 +3,9 @@
 
 #include "model/FileIo.h"
 
-bool TThBackGroundImageList::LoadFromFolder(const std::string& folder) {
+bool TThBackGroundImageList::LoadFromFolder(const LocalPath& folder) {
   Clear();
-  const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+  const LocalPath prefix = folder.bytes().ends_with('/') ? folder : folder + "/";
   std::vector<std::unique_ptr<TThBackGroundImage>> images;
   // Whatever stands at a number counts, so that a pipe or a folder there is reported, not taken as the end.
   for (std::int32_t number = 0; PathExists(prefix + std::to_string(number) + ".png"); ++number) {

@@ -18,7 +18,7 @@ constexpr std::uint32_t Grey = 0xA0A0A0;
 constexpr std::uint32_t Red = 0x0000FF;
 }  // namespace
 
-TThBasicConfig::TThBasicConfig(std::string documentsFolder) : m_documentsFolder(std::move(documentsFolder)) {
+TThBasicConfig::TThBasicConfig(Cp932Text documentsFolder) : m_documentsFolder(std::move(documentsFolder)) {
   ResetDefaults();
 }
 
@@ -27,7 +27,7 @@ void TThBasicConfig::ResetDefaults() {
   StartUpFilePath.clear();
   UseStartUpFile = false;
   UseConvertHan2Zen = true;
-  FontName = DefaultFrameFontName;
+  FontName = Cp932Text(DefaultFrameFontName);
   LineSpace = 0;
   FontBold = false;
   FontColorHappy = Black;
@@ -49,15 +49,17 @@ std::uint32_t TThBasicConfig::NextFontColor(std::uint32_t color) const {
   }
 }
 
-std::string TThBasicConfig::DefaultSaveDir() const {
+Cp932Text TThBasicConfig::DefaultSaveDir() const {
   // Without a documents folder there is no default, rather than a folder relative to wherever the
   // program happens to start.
   if (m_documentsFolder.empty()) return {};
-  const std::string folder = m_documentsFolder.ends_with('/') ? m_documentsFolder : m_documentsFolder + '/';
-  return folder + "Kelvane/";
+  // Code page 932 keeps "/" and ASCII as single bytes of their own, so they are appended as they are.
+  const Cp932Text folder =
+      m_documentsFolder.view().ends_with('/') ? m_documentsFolder : m_documentsFolder + Cp932Text("/");
+  return folder + Cp932Text("Kelvane/");
 }
 
-bool TThBasicConfig::LoadFromFile(const std::string& path) {
+bool TThBasicConfig::LoadFromFile(const LocalPath& path) {
   std::string data;
   if (!ReadWholeFile(path, data, m_lastError, MaxSettingsFileBytes)) return false;
   StreamReader stream(data);
@@ -79,7 +81,7 @@ void TThBasicConfig::keepInRange() {
   for (std::uint32_t* color : {&FontColorHappy, &FontColorSad, &FontColorEtc}) *color &= 0x00FFFFFF;
 }
 
-bool TThBasicConfig::SaveToFile(const std::string& path) const {
+bool TThBasicConfig::SaveToFile(const LocalPath& path) const {
   StreamWriter stream;
   stream.WriteFileHeader(BasicConfigHeader);
   stream.WriteString(BaseSaveDir);
@@ -93,7 +95,7 @@ bool TThBasicConfig::SaveToFile(const std::string& path) const {
   stream.WriteUInt32(FontColorSad);
   stream.WriteUInt32(FontColorEtc);
   if (stream.Failed()) {
-    m_lastError = "設定が大きすぎて保存できません";
+    m_lastError = Utf8Text("設定が大きすぎて保存できません");
     return false;
   }
   return ReplaceFileContents(path, stream.Buffer(), m_lastError);

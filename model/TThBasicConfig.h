@@ -1,36 +1,40 @@
 // The basic settings and their file basic.dat.
 #pragma once
 
+#include "common/Cp932Text.h"
+#include "common/LocalPath.h"
+#include "common/Utf8Text.h"
+
 #include <cstdint>
 #include <string>
 
 class TThBasicConfig {
  public:
-  // documentsFolder is the user's documents folder as code page 932 text, ending in "/"; the
-  // default save folder lies below it.
-  explicit TThBasicConfig(std::string documentsFolder);
+  // documentsFolder is the user's documents folder as the file stores folders, code page 932
+  // text; empty when it cannot be held. The default save folder lies below it.
+  explicit TThBasicConfig(Cp932Text documentsFolder);
 
   void ResetDefaults();
   // The ink after color in the cycle happy → sad → etc → happy, as the ink buttons step.
   std::uint32_t NextFontColor(std::uint32_t color) const;
   // The documents folder followed by "Kelvane/"; empty when no documents folder was given.
-  std::string DefaultSaveDir() const;
+  Cp932Text DefaultSaveDir() const;
 
   // Reads the fields in file order straight into the record: a missing file changes nothing, a
   // damaged one leaves the fields after the damage as they were. Both report false then. What is
   // read is brought into the ranges the dialogs offer (line spacing -100 to 100 in steps of 10,
   // colours of 24 bits).
-  bool LoadFromFile(const std::string& path);
+  bool LoadFromFile(const LocalPath& path);
   // Writes without ever destroying the previous file: a failed save keeps it.
-  bool SaveToFile(const std::string& path) const;
-  const std::string& LastError() const { return m_lastError; }
+  bool SaveToFile(const LocalPath& path) const;
+  const Utf8Text& LastError() const { return m_lastError; }
 
-  // Texts are code page 932.
-  std::string BaseSaveDir;
-  std::string StartUpFilePath;
+  // Folders and files are kept as code page 932 text, as the file stores them.
+  Cp932Text BaseSaveDir;
+  Cp932Text StartUpFilePath;
   bool UseStartUpFile = false;
   bool UseConvertHan2Zen = true;
-  std::string FontName;
+  Cp932Text FontName;
   std::int32_t LineSpace = 0;
   bool FontBold = false;
   std::uint32_t FontColorHappy = 0;  // 0x00BBGGRR
@@ -40,6 +44,6 @@ class TThBasicConfig {
  private:
   void keepInRange();
 
-  std::string m_documentsFolder;
-  mutable std::string m_lastError;
+  Cp932Text m_documentsFolder;
+  mutable Utf8Text m_lastError;
 };

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <array>
+#include "common/Cp932Text.h"
+
 #include <cstdint>
-#include <string>
 
 class TThNoshiCsv {
  public:
   // The text for a frame of kind Title (1) to NameRight (6).
-  std::string& Text(std::uint8_t frameKind) { return Texts.at(frameKind - 1u); }
-  const std::string& Text(std::uint8_t frameKind) const { return Texts.at(frameKind - 1u); }
+  Cp932Text& Text(std::uint8_t frameKind) { return Texts.at(frameKind - 1u); }
+  const Cp932Text& Text(std::uint8_t frameKind) const { return Texts.at(frameKind - 1u); }
   void Reset() { Texts = {}; }
 
-  // Code page 932 texts of the frames Title, TitleLeft, TitleRight, Name, NameLeft, NameRight.
-  std::array<std::string, 6> Texts;
+  // Texts of the frames Title, TitleLeft, TitleRight, Name, NameLeft, NameRight.
+  std::array<Cp932Text, 6> Texts;
 };

@@ -51,15 +51,15 @@ void TThNoshiCsvManager::SetColumn(std::size_t frameIndex, std::int32_t column) 
   if (AutoRebuild) RebuildRows();
 }
 
-bool TThNoshiCsvManager::LoadCsvFile(const std::string& path) {
+bool TThNoshiCsvManager::LoadCsvFile(const LocalPath& path) {
   try {
     // Everything is built aside and swapped in at the end, so that a failure leaves the table as it was.
-    std::string text;
-    std::string error;
+    Cp932Text text;
+    Utf8Text error;
     {
       std::string bytes;
       if (!ReadWholeFile(path, bytes, error, MaxCsvFileBytes)) {
-        m_lastError = "CSVファイルを読み込めません（" + error + "）";
+        m_lastError = Utf8Text("CSVファイルを読み込めません（" + error.bytes() + "）");
         return false;
       }
       // The file's bytes go as soon as their text is made: at most two copies at a time.
@@ -69,14 +69,14 @@ bool TThNoshiCsvManager::LoadCsvFile(const std::string& path) {
       }
     }
     TThStringList lines;
-    lines.SetTextStr(text);
+    lines.SetTextStr(text.view());
     Lines = std::move(lines);
     RebuildRows();
     First();
     m_lastError.clear();
     return true;
   } catch (const std::bad_alloc&) {
-    m_lastError = "CSVファイルが大きすぎて読み込めません";
+    m_lastError = Utf8Text("CSVファイルが大きすぎて読み込めません");
     return false;
   }
 }

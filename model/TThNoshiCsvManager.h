@@ -1,6 +1,9 @@
 // The CSV table of a document: its records, the column chosen for each CSV-fed frame, its rows.
 #pragma once
 
+#include "common/LocalPath.h"
+#include "common/Utf8Text.h"
+
 #include "model/TThNoshiCsv.h"
 #include "model/TThStringList.h"
 
@@ -50,12 +53,12 @@ class TThNoshiCsvManager {
   const std::array<std::int32_t, 6>& Columns() const { return m_columns; }
   void RestoreColumns(const std::array<std::int32_t, 6>& columns, std::int32_t currentLine);
 
-  // Replaces the lines by the records of the file at path (the file system's bytes), rebuilds the
-  // rows and goes to the first; the column choices stay. The file is Shift-JIS, or UTF-8 or UTF-16
-  // brought to Shift-JIS (CsvFileTextToSjis). On any failure the table is unchanged and LastError says why.
-  [[nodiscard]] bool LoadCsvFile(const std::string& path);
-  // Why the last LoadCsvFile failed, in UTF-8 for the window to show.
-  const std::string& LastError() const { return m_lastError; }
+  // Replaces the lines by the records of the file at path, rebuilds the rows and goes to the first;
+  // the column choices stay. The file is Shift-JIS, or UTF-8 or UTF-16 brought to Shift-JIS
+  // (CsvFileTextToSjis). On any failure the table is unchanged and LastError says why.
+  [[nodiscard]] bool LoadCsvFile(const LocalPath& path);
+  // Why the last LoadCsvFile failed, for the window to show.
+  const Utf8Text& LastError() const { return m_lastError; }
 
   void RebuildRows();
   void First();
@@ -90,5 +93,5 @@ class TThNoshiCsvManager {
   std::array<std::int32_t, 6> m_rowColumns;
   std::vector<std::unique_ptr<TThNoshiCsv>> m_addedRows;
   mutable TThNoshiCsv m_madeRow;  // the record's row Items made last
-  std::string m_lastError;
+  Utf8Text m_lastError;
 };

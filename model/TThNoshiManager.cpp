@@ -94,7 +94,7 @@ bool TThNoshiManager::SaveToStream(StreamWriter& stream) const {
   return !stream.Failed();
 }
 
-bool TThNoshiManager::LoadFromFile(const std::string& path) {
+bool TThNoshiManager::LoadFromFile(const LocalPath& path) {
   try {
     std::string data;
     if (!ReadWholeFile(path, data, m_lastError, MaxDocumentFileBytes)) return false;
@@ -106,22 +106,22 @@ bool TThNoshiManager::LoadFromFile(const std::string& path) {
       // fails without it is another kind of file, whatever the reader stumbled on first.
       StreamWriter header;
       header.WriteString(DocumentHeader);
-      m_lastError = data.starts_with(header.Buffer()) ? stream.Error() : "ケルヴァンの文書ではありません";
+      m_lastError = data.starts_with(header.Buffer()) ? stream.Error() : Utf8Text("ケルヴァンの文書ではありません");
       return false;
     }
     TakeContentsOf(loaded);
     m_lastError.clear();
     return true;
   } catch (const std::bad_alloc&) {
-    m_lastError = "メモリが足りないため読み込めません";
+    m_lastError = Utf8Text("メモリが足りないため読み込めません");
     return false;
   }
 }
 
-bool TThNoshiManager::SaveToFile(const std::string& path) {
+bool TThNoshiManager::SaveToFile(const LocalPath& path) {
   StreamWriter stream;
   if (!SaveToStream(stream)) {
-    m_lastError = "文書が大きすぎて保存できません";
+    m_lastError = Utf8Text("文書が大きすぎて保存できません");
     return false;
   }
   if (!ReplaceFileContents(path, stream.Buffer(), m_lastError)) return false;

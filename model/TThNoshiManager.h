@@ -1,6 +1,8 @@
 // The noshi document: everything that makes up one sheet and is saved in one document file.
 #pragma once
 
+#include "common/LocalPath.h"
+#include "common/Utf8Text.h"
 #include "model/TThNoshiCsvManager.h"
 #include "model/TThNoshiLayout.h"
 #include "model/TThPaperConfig.h"
@@ -35,9 +37,9 @@ class TThNoshiManager {
 
   // Reads a document file. All or nothing: the document changes only when the whole file was read;
   // otherwise it stays as it was and LastError tells why.
-  bool LoadFromFile(const std::string& path);
+  bool LoadFromFile(const LocalPath& path);
   // Writes the document file without ever destroying the previous one: a failed save keeps it.
-  bool SaveToFile(const std::string& path);
+  bool SaveToFile(const LocalPath& path);
   // The document file's contents, read into this document in place and written from it.
   bool LoadFromStream(StreamReader& stream);
   bool SaveToStream(StreamWriter& stream) const;
@@ -57,8 +59,8 @@ class TThNoshiManager {
   // paper without a size or a result too large to hold leaves Picture as it is.
   void FitBackgroundToPaper();
 
-  // Why the last LoadFromFile or SaveToFile failed, for a message to the user (UTF-8).
-  const std::string& LastError() const { return m_lastError; }
+  // Why the last LoadFromFile or SaveToFile failed, for a message to the user.
+  const Utf8Text& LastError() const { return m_lastError; }
 
   std::uint8_t DrawMode = DrawMode::Normal;
   std::int32_t BackGroundImageNo = 0;
@@ -71,5 +73,5 @@ class TThNoshiManager {
  private:
   void TakeContentsOf(TThNoshiManager& other);
 
-  std::string m_lastError;
+  Utf8Text m_lastError;
 };

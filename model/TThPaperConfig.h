@@ -1,7 +1,7 @@
 // The sheet the frames are laid on.
 #pragma once
 
-#include <string>
+#include "common/Cp932Text.h"
 
 class StreamReader;
 class StreamWriter;
@@ -13,7 +13,7 @@ class TThPaperConfig {
   bool SaveToStream(StreamWriter& stream) const;
   bool operator==(const TThPaperConfig&) const = default;
 
-  std::string PaperName;   // shown to the user, e.g. "A4"
+  Cp932Text PaperName;     // shown to the user, e.g. "A4"
   double PaperWidth = 0;   // mm
   double PaperHeight = 0;  // mm
 };

@@ -5,6 +5,11 @@
 #include "model/JpegCodec.h"
 #include "model/PngCodec.h"
 
+const std::string& TThPicture::Encoded() const {
+  static const std::string none;
+  return m_data ? m_data->Encoded() : none;
+}
+
 void TThPicture::Clear() { *this = TThPicture(); }
 
 bool TThPicture::Assign(PictureKind kind, std::string encoded) {
@@ -35,14 +40,9 @@ bool TThPicture::AssignKeepingUnreadable(PictureKind kind, std::string encoded) 
       break;
   }
   m_kind = kind;
-  m_encoded = std::move(encoded);
-  if (!readable) {
-    m_decodeTried = true;  // nothing to decode: the bytes are only kept
-    return false;
-  }
-  m_width = width;
-  m_height = height;
-  return true;
+  m_data = std::make_shared<const PictureData>(kind, std::move(encoded), width, height);
+  m_drawable = readable && kind != PictureKind::Metafile;
+  return readable;
 }
 
 bool TThPicture::AssignImage(const RasterImage& image) {
@@ -50,33 +50,10 @@ bool TThPicture::AssignImage(const RasterImage& image) {
   if (!EncodePng(image, encoded)) return false;
   Clear();
   m_kind = PictureKind::Png;
-  m_encoded = std::move(encoded);
-  m_width = image.Width;
-  m_height = image.Height;
-  m_image = std::make_shared<const RasterImage>(image);
-  m_decodeTried = true;
+  m_data = std::make_shared<const PictureData>(PictureKind::Png, std::move(encoded),
+                                               std::make_shared<const RasterImage>(image));
+  m_drawable = true;
   return true;
 }
 
-std::shared_ptr<const RasterImage> TThPicture::Image() const {
-  if (m_decodeTried) return m_image;
-  m_decodeTried = true;
-  auto image = std::make_shared<RasterImage>();
-  bool decoded = false;
-  switch (m_kind) {
-    case PictureKind::Bitmap:
-      decoded = DecodeBmp(m_encoded, *image);
-      break;
-    case PictureKind::Jpeg:
-      decoded = DecodeJpeg(m_encoded, *image);
-      break;
-    case PictureKind::Png:
-      decoded = DecodePng(m_encoded, *image);
-      break;
-    case PictureKind::Metafile:
-    case PictureKind::None:
-      break;
-  }
-  if (decoded) m_image = std::move(image);
-  return m_image;
-}
+std::shared_ptr<const RasterImage> TThPicture::Image() const { return m_drawable ? m_data->Image() : nullptr; }

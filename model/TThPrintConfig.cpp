@@ -13,7 +13,7 @@ namespace {
 constexpr const char* PrintConfigHeader = "NOSHI_PRINT_CONFIG";
 }
 
-bool TThPrintConfig::LoadFromFile(const std::string& path) {
+bool TThPrintConfig::LoadFromFile(const LocalPath& path) {
   std::string data;
   if (!ReadWholeFile(path, data, m_lastError, MaxSettingsFileBytes)) return false;
   StreamReader stream(data);
@@ -30,7 +30,7 @@ void TThPrintConfig::keepInRange() {
     *offset = std::isfinite(*offset) ? std::clamp(*offset, -LargestOffset, LargestOffset) : 0;
 }
 
-bool TThPrintConfig::SaveToFile(const std::string& path) const {
+bool TThPrintConfig::SaveToFile(const LocalPath& path) const {
   StreamWriter stream;
   stream.WriteFileHeader(PrintConfigHeader);
   stream.WriteString(PrinterName);
@@ -39,7 +39,7 @@ bool TThPrintConfig::SaveToFile(const std::string& path) const {
   stream.WriteDouble(PrintPosLeft);
   stream.WriteDouble(PrintPosTop);
   if (stream.Failed()) {
-    m_lastError = "設定が大きすぎて保存できません";
+    m_lastError = Utf8Text("設定が大きすぎて保存できません");
     return false;
   }
   return ReplaceFileContents(path, stream.Buffer(), m_lastError);

@@ -1,6 +1,10 @@
 // The print settings and their file print.dat.
 #pragma once
 
+#include "common/Cp932Text.h"
+#include "common/LocalPath.h"
+#include "common/Utf8Text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,12 +19,12 @@ class TThPrintConfig {
   // Reads the fields in file order straight into the record: a missing file changes nothing, a
   // damaged one leaves the fields after the damage as they were. Both report false then. What is
   // read is brought into the ranges above.
-  bool LoadFromFile(const std::string& path);
+  bool LoadFromFile(const LocalPath& path);
   // Writes without ever destroying the previous file: a failed save keeps it.
-  bool SaveToFile(const std::string& path) const;
-  const std::string& LastError() const { return m_lastError; }
+  bool SaveToFile(const LocalPath& path) const;
+  const Utf8Text& LastError() const { return m_lastError; }
 
-  std::string PrinterName;  // code page 932, as the system lists the printer
+  Cp932Text PrinterName;  // as the system lists the printer
   bool ContainBGImage = true;
   std::int32_t PrintNum = 1;  // copies
   double PrintPosLeft = 0;    // mm
@@ -29,5 +33,5 @@ class TThPrintConfig {
  private:
   void keepInRange();
 
-  mutable std::string m_lastError;
+  mutable Utf8Text m_lastError;
 };

@@ -1,8 +1,9 @@
 // A string frame: one block of vertical text on the sheet with its font, ink and placement.
 #pragma once
 
+#include "common/Cp932Text.h"
+
 #include <cstdint>
-#include <string>
 
 class StreamReader;
 class StreamWriter;
@@ -21,7 +22,7 @@ enum : std::uint8_t { Top = 0, Center = 1, Bottom = 2, Equal = 3 };
 inline constexpr const char* DefaultFrameFontName = "@\x82\x6C\x82\x72 \x96\xBE\x92\xA9";
 
 // A plain record; the fields are declared in the order the document file stores them.
-// Texts are code page 932 bytes; lines are separated by CR LF.
+// Lines of text are separated by CR LF.
 class TThStringFrame {
  public:
   explicit TThStringFrame(std::uint8_t frameKind);
@@ -31,7 +32,7 @@ class TThStringFrame {
   bool SaveToStream(StreamWriter& stream) const;
   bool operator==(const TThStringFrame&) const = default;
 
-  std::string MergeString;
+  Cp932Text MergeString;
   std::uint8_t FrameKind;
   double Left = 0;              // mm from the sheet's left edge
   double Top = 0;               // mm from the sheet's top edge
@@ -40,9 +41,9 @@ class TThStringFrame {
   std::uint32_t FontColor = 0;  // 0x00BBGGRR
   std::int32_t LineSpace = 0;   // extra column gap, percent of the advance of "あ"
   std::uint8_t FontLayout = FontLayout::Equal;
-  std::string FontName = DefaultFrameFontName;
+  Cp932Text FontName{DefaultFrameFontName};
   std::int32_t FontSize = 20;  // points; the largest size used
-  std::string Content;
+  Cp932Text Content;
   bool FontBold = false;
   bool PositionFixed = false;  // moved by hand: automatic placement keeps Left and Top
 };

@@ -38,7 +38,7 @@ void TThStringFrameList::SetPositionFixedAll(bool value) {
 void TThStringFrameList::ApplyCsvRow(const TThNoshiCsv& row, TThNoshiCsv* saved) {
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::NameRight; ++kind) {
     TThStringFrame* frame = FindByKind(kind);
-    if (saved) saved->Text(kind) = frame ? frame->Content : std::string();
+    if (saved) saved->Text(kind) = frame ? frame->Content : Cp932Text();
   }
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::NameRight; ++kind)
     if (TThStringFrame* frame = FindByKind(kind)) frame->Content = row.Text(kind);
@@ -64,7 +64,7 @@ bool TThStringFrameList::SaveToStream(StreamWriter& stream) const {
   return !stream.Failed();
 }
 
-void TThStringFrameList::SetFontNameAll(const std::string& fontName) {
+void TThStringFrameList::SetFontNameAll(const Cp932Text& fontName) {
   for (const auto& frame : m_frames) frame->FontName = fontName;
 }
 

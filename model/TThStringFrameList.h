@@ -24,7 +24,7 @@ class TThStringFrameList {
   TThStringFrame* FindByKind(std::uint8_t kind) const;
   void SetPositionFixedAll(bool value);
   // Each sets one field on every frame: the apply-to-all choices of the settings and the edit dialog.
-  void SetFontNameAll(const std::string& fontName);
+  void SetFontNameAll(const Cp932Text& fontName);
   void SetLineSpaceAll(std::int32_t lineSpace);
   void SetFontBoldAll(bool bold);
   void SetFontColorAll(std::uint32_t color);

@@ -206,12 +206,12 @@ std::string TThStringList::RestoreSpaces(std::string_view text) {
   return ReplaceIgnoringCase(ReplaceIgnoringCase(text, SpaceZenToken, FullWidthSpace), SpaceHanToken, " ");
 }
 
-std::string TThStringList::Field(int index, int column) const {
+Cp932Text TThStringList::Field(int index, int column) const {
   if (index < 0 || index >= Count() || column < 0) return {};
   FieldScanner scanner(Strings(index));
   RawField field;
   for (int i = 0; scanner.Next(field); ++i)
-    if (i == column) return FieldText(field);
+    if (i == column) return Cp932Text(FieldText(field));
   return {};
 }
 
@@ -224,11 +224,11 @@ int TThStringList::FieldCount(int index) const {
   return count;
 }
 
-std::vector<std::string> TThStringList::Fields(int index) const {
-  std::vector<std::string> fields;
+std::vector<Cp932Text> TThStringList::Fields(int index) const {
+  std::vector<Cp932Text> fields;
   if (index < 0 || index >= Count()) return fields;
   FieldScanner scanner(Strings(index));
   RawField field;
-  while (scanner.Next(field)) fields.push_back(FieldText(field));
+  while (scanner.Next(field)) fields.emplace_back(FieldText(field));
   return fields;
 }

@@ -1,11 +1,14 @@
 // An ordered list of code page 932 texts that cuts CSV text into records and records into fields.
 #pragma once
 
+#include "common/Cp932Text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Each text is one CSV record, quotes and all; fields are split from it afresh on every request.
+// Each text is one CSV record, quotes and all, taken and given as a view of its code page 932 bytes;
+// fields are split from it afresh on every request, each a text of its own.
 // The records lie end to end in one buffer, so that a list of millions of short records costs
 // little more than its text.
 class TThStringList {
@@ -27,11 +30,11 @@ class TThStringList {
 
   // Field column of record index, without its enclosing quotes and with doubled quotes reduced;
   // empty when either index is out of range.
-  std::string Field(int index, int column) const;
+  Cp932Text Field(int index, int column) const;
   // How many fields Field finds in record index; 0 for an empty record or an index out of range.
   int FieldCount(int index) const;
   // Every field of record index, as Field gives them, from one pass over the record.
-  std::vector<std::string> Fields(int index) const;
+  std::vector<Cp932Text> Fields(int index) const;
 
   bool operator==(const TThStringList&) const = default;
 

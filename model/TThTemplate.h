@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include "common/Cp932Text.h"
 
 class StreamReader;
 class StreamWriter;
@@ -14,5 +14,5 @@ class TThTemplate {
   bool SaveToStream(StreamWriter& stream) const;
 
   std::int32_t BackGroundImageNo = 0;
-  std::string Title;  // code page 932
+  Cp932Text Title;
 };

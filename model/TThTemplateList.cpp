@@ -23,7 +23,7 @@ void TThTemplateList::Clear() {
   while (!m_templates.empty()) m_templates.pop_back();
 }
 
-bool TThTemplateList::LoadFromFile(const std::string& path) {
+bool TThTemplateList::LoadFromFile(const LocalPath& path) {
   Clear();
   std::string data;
   if (!ReadWholeFile(path, data, m_lastError, MaxTemplateListFileBytes)) return false;
@@ -44,13 +44,13 @@ bool TThTemplateList::LoadFromFile(const std::string& path) {
   return !stream.Failed();
 }
 
-bool TThTemplateList::SaveToFile(const std::string& path) const {
+bool TThTemplateList::SaveToFile(const LocalPath& path) const {
   StreamWriter stream;
   stream.WriteFileHeader(TemplateListHeader);
   stream.WriteInt32(Count());
   for (const auto& entry : m_templates) entry->SaveToStream(stream);
   if (stream.Failed()) {
-    m_lastError = "テンプレートが大きすぎて保存できません";
+    m_lastError = Utf8Text("テンプレートが大きすぎて保存できません");
     return false;
   }
   return ReplaceFileContents(path, stream.Buffer(), m_lastError);

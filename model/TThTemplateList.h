@@ -1,6 +1,9 @@
 // The templates of the template dialogs' 40 slots, and their file.
 #pragma once
 
+#include "common/LocalPath.h"
+#include "common/Utf8Text.h"
+
 #include "model/TThTemplate.h"
 
 #include <memory>
@@ -22,12 +25,12 @@ class TThTemplateList {
   // Replaces the list by the file's entries. The list is emptied first, so a file that cannot be
   // read leaves it empty; a damaged file leaves the entries read before the damage. LastError
   // tells why a load or save failed.
-  bool LoadFromFile(const std::string& path);
+  bool LoadFromFile(const LocalPath& path);
   // Writes the list without ever destroying the previous file: a failed save keeps it.
-  bool SaveToFile(const std::string& path) const;
-  const std::string& LastError() const { return m_lastError; }
+  bool SaveToFile(const LocalPath& path) const;
+  const Utf8Text& LastError() const { return m_lastError; }
 
  private:
   std::vector<std::unique_ptr<TThTemplate>> m_templates;
-  mutable std::string m_lastError;
+  mutable Utf8Text m_lastError;
 };

@@ -1,7 +1,9 @@
 // Whether a Japanese face is a Mincho (serif) or a Gothic (sans serif), as the font itself says.
 #include "platform/FontKind.h"
 
-#include <QFile>
+#include "platform/LocalPathQString.h"
+
+#include <QByteArrayView>
 
 #include <hb.h>
 
@@ -40,7 +42,7 @@ std::optional<FontKind> KindFromOs2Table(QByteArrayView os2) {
 }
 
 std::optional<FontKind> KindOfFontFile(const QString& path, int index) {
-  hb_blob_t* file = hb_blob_create_from_file_or_fail(QFile::encodeName(path).constData());
+  hb_blob_t* file = hb_blob_create_from_file_or_fail(QStringToLocalPath(path).c_str());
   if (file == nullptr) return std::nullopt;
   hb_face_t* face = hb_face_create(file, static_cast<unsigned>(index));
   hb_blob_t* table = hb_face_reference_table(face, HB_TAG('O', 'S', '/', '2'));

@@ -1,7 +1,7 @@
 // Which installed fonts draw a face name stored in a document.
 #include "platform/FontResolver.h"
 
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 
 #include <QFontDatabase>
@@ -16,9 +16,10 @@ const QStringList BrushFamilies = {QStringLiteral("KouzanBrushFont"), QStringLit
                                    QStringLiteral("KouzanBrushFontSousyo")};
 
 // The family part of a stored name: "@" asks for vertical writing and is not part of it.
-QString faceName(std::string_view storedFace) {
-  if (storedFace.starts_with('@')) storedFace.remove_prefix(1);
-  return SjisToQString(storedFace);
+QString faceName(const Cp932Text& storedFace) {
+  std::string_view face = storedFace.view();
+  if (face.starts_with('@')) face.remove_prefix(1);
+  return Cp932ToQString(face);
 }
 
 // The form under which Qt's family names are looked up.
@@ -47,7 +48,7 @@ FontResolver::Kind FontResolver::kindOf(const QString& faceName) const {
   return KindFromName(faceName);
 }
 
-QString FontResolver::family(std::string_view storedFace) {
+QString FontResolver::family(const Cp932Text& storedFace) {
   const QString name = faceName(storedFace);
   const QString installed = installedFamily(name);
   return installed.isEmpty() ? japaneseFamily(kindOf(name)) : installed;
@@ -92,7 +93,7 @@ bool FontResolver::sameFamily(const QString& first, const QString& second) const
   return family != nullptr && family == m_catalog.find(second);
 }
 
-const FaceChoice& FontResolver::choice(std::string_view storedFace, int weight) {
+const FaceChoice& FontResolver::choice(const Cp932Text& storedFace, int weight) {
   const bool bold = weight >= EmboldenedFromWeight;
   auto& choices = m_choices[bold ? 1 : 0];
   const auto found = choices.find(storedFace);
@@ -104,9 +105,9 @@ const FaceChoice& FontResolver::choice(std::string_view storedFace, int weight) 
   const QString installed = installedFamily(name);
   choice.Primary = installed.isEmpty() ? choice.Japanese : &face(installed, bold);
   if (!choice.Primary->isValid()) choice.Primary = choice.Japanese;
-  choice.Vertical = storedFace.starts_with('@');
+  choice.Vertical = storedFace.view().starts_with('@');
   choice.Bold = bold;
-  return choices.emplace(std::string(storedFace), choice).first->second;
+  return choices.emplace(storedFace, choice).first->second;
 }
 
 FontFace& FontResolver::face(const QString& family, bool bold) {

@@ -1,6 +1,7 @@
 // Which installed fonts draw a face name stored in a document.
 #pragma once
 
+#include "common/Cp932Text.h"
 #include "platform/FontCatalog.h"
 #include "platform/FontKind.h"
 
@@ -47,7 +48,7 @@ class FontResolver {
   Kind kindOf(const QString& faceName) const;
 
   // The installed family that draws storedFace, as Qt names it; never empty.
-  QString family(std::string_view storedFace);
+  QString family(const Cp932Text& storedFace);
   // The installed face of kind that covers Japanese, as Qt names it: the fixed-pitch IPAMincho or
   // IPAGothic where installed, else a fixed-pitch Japanese face of that kind, else any of that kind,
   // else any Japanese face. The choice never depends on the locale.
@@ -59,7 +60,7 @@ class FontResolver {
   bool sameFamily(const QString& first, const QString& second) const;
 
   // The faces for storedFace at weight (400 regular, 700 bold); valid while the resolver lives.
-  const FaceChoice& choice(std::string_view storedFace, int weight);
+  const FaceChoice& choice(const Cp932Text& storedFace, int weight);
 
  private:
   FontFace& face(const QString& family, bool bold);
@@ -72,5 +73,5 @@ class FontResolver {
   std::map<Kind, QString> m_japaneseFamilies;
   std::map<std::pair<QString, bool>, FontFace*> m_faceIndex;
   std::vector<std::unique_ptr<FontFace>> m_faces;
-  std::map<std::string, FaceChoice, std::less<>> m_choices[2];  // regular, bold
+  std::map<Cp932Text, FaceChoice> m_choices[2];  // regular, bold
 };

@@ -39,8 +39,10 @@ void MetafilePainter::fillRect(const QRectF& rect, const QTransform& sheetToTarg
   m_painter->fillRect(rect, color);
 }
 
-void MetafilePainter::drawPicture(const std::shared_ptr<const RasterImage>& image, const QRectF& rect,
+void MetafilePainter::drawPicture(const StretchPictureCommand& picture, const QRectF& rect,
                                   const QTransform& sheetToTarget) {
+  const std::shared_ptr<const RasterImage> image = picture.Pixels();
+  if (!image || image->Width <= 0 || image->Height <= 0) return;
   if (image != m_pictureSource) {
     // The QImage only points at the shared pixels; they are not copied.
     m_pictureSource = image;

@@ -29,7 +29,7 @@ class MetafilePainter : private MetafileSink {
 
  private:
   void fillRect(const QRectF& rect, const QTransform& sheetToTarget, const QColor& color) override;
-  void drawPicture(const std::shared_ptr<const RasterImage>& image, const QRectF& rect,
+  void drawPicture(const StretchPictureCommand& picture, const QRectF& rect,
                    const QTransform& sheetToTarget) override;
   void drawGlyphs(const PlacedGlyphRun& run) override;
 

@@ -1,7 +1,7 @@
 // What a metafile turns into when it is replayed: fills, pictures and placed glyphs.
 #pragma once
 
-#include "model/RasterImage.h"
+#include "render/Metafile.h"
 
 #include <QColor>
 #include <QList>
@@ -9,8 +9,6 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
-
-#include <memory>
 
 class FontFace;
 
@@ -35,8 +33,8 @@ class MetafileSink {
   virtual ~MetafileSink() = default;
   // rect in sheet units, placed on the target by sheetToTarget.
   virtual void fillRect(const QRectF& rect, const QTransform& sheetToTarget, const QColor& color) = 0;
-  // image stretched onto rect, in sheet units, placed on the target by sheetToTarget.
-  virtual void drawPicture(const std::shared_ptr<const RasterImage>& image, const QRectF& rect,
+  // picture stretched onto rect, in sheet units, placed on the target by sheetToTarget.
+  virtual void drawPicture(const StretchPictureCommand& picture, const QRectF& rect,
                            const QTransform& sheetToTarget) = 0;
   virtual void drawGlyphs(const PlacedGlyphRun& run) = 0;
   // Around the content of one column of vertical text, from its top to its bottom.

@@ -3,7 +3,7 @@
 
 #include "common/ShiftJis.h"
 #include "platform/BgrColor.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
 #include "platform/MetafileSink.h"
@@ -85,21 +85,22 @@ void MetafileWalker::replayCommand(const MetafileCommand& command, const QTransf
     replay(*picture, frameOnto(picture->Width(), picture->Height(), rect) * sheetToTarget, depth + 1, sink);
   } else if (const auto* picture = std::get_if<StretchPictureCommand>(&command)) {
     const QRectF rect = toRectF(picture->Rect);
-    if (!picture->Image || picture->Image->Width <= 0 || picture->Image->Height <= 0 || rect.isEmpty()) return;
-    sink.drawPicture(picture->Image, rect, sheetToTarget);
+    const bool pixels = picture->Image && picture->Image->Width > 0 && picture->Image->Height > 0;
+    if ((!pixels && !picture->Picture) || rect.isEmpty()) return;
+    sink.drawPicture(*picture, rect, sheetToTarget);
   }
 }
 
 void MetafileWalker::verticalChar(const VerticalCharCommand& command, const QTransform& sheetToTarget,
                                   MetafileSink& sink) {
   const double em = command.Font.Height;
-  const VerticalGlyph& glyph = m_shaper.shape(command.Font, command.Char);
+  const VerticalGlyph& glyph = m_shaper.shape(command.Font, command.Char.view());
   if (glyph.Face == nullptr || em <= 0) return;
   PlacedGlyphRun run;
   run.Face = glyph.Face;
   run.Glyphs = {glyph.Glyph};
   run.Positions = {QPointF()};
-  run.Texts = {SjisToQString(SjisFirstChar(command.Char))};
+  run.Texts = {Cp932ToQString(SjisFirstChar(command.Char.view()))};
   run.Origin = QPointF(command.X + glyph.Origin.x() * em, command.Y + glyph.Origin.y() * em);
   run.Em = em;
   run.Vertical = true;
@@ -130,7 +131,7 @@ void MetafileWalker::horizontalText(const HorizontalTextCommand& command, const 
     run.Texts.clear();
   };
   double x = 0;  // em
-  for (const QChar character : SjisToQString(command.Text)) {
+  for (const QChar character : Cp932ToQString(command.Text)) {
     FontFace& face = choice.faceFor(character.unicode());
     if (run.Face != &face) flush();
     run.Face = &face;

@@ -5,12 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 QString KelvaneDataFolder() { return CommonAppDataFolder() + QStringLiteral("Orvale/Kelvane/"); }
 
 QString FactoryDataFolder() {
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kelvane")) + u'/';
 }
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -4,7 +4,7 @@
 #include "common/ShiftJis.h"
 #include "common/UnitConversion.h"
 #include "platform/CharacterCode.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
 
@@ -28,7 +28,7 @@ double QtTextMetrics::advance(const FaceChoice& choice, AdvanceTable& table, std
   const std::uint16_t code = CharacterCode(character);
   const auto found = table.find(code);
   if (found != table.end()) return found->second;
-  const char32_t unicode = SjisToQString(character).front().unicode();
+  const char32_t unicode = Cp932ToQString(character).front().unicode();
   const FontFace& face = choice.faceFor(unicode);
   return table.emplace(code, face.advance(face.glyph(unicode))).first->second;
 }

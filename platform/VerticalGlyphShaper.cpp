@@ -4,7 +4,7 @@
 
 #include "common/ShiftJis.h"
 #include "platform/CharacterCode.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
 
@@ -82,7 +82,7 @@ const VerticalGlyph& VerticalGlyphShaper::shape(const FontDescription& font, std
 }
 
 VerticalGlyph VerticalGlyphShaper::place(const FaceChoice& choice, std::string_view character) {
-  const char32_t unicode = SjisToQString(character).front().unicode();
+  const char32_t unicode = Cp932ToQString(character).front().unicode();
   FontFace& face = choice.faceFor(unicode);
   VerticalGlyph placed;
   placed.Face = &face;

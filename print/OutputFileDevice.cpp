@@ -1,7 +1,8 @@
 // A Qt device over the program's checked output file.
 #include "print/OutputFileDevice.h"
 
-#include <QFile>
+#include "platform/LocalPathQString.h"
+#include "platform/Utf8QString.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ constexpr qsizetype BufferSize = 1 << 16;  // bytes gathered before each write t
 }  // namespace
 
 bool OutputFileDevice::openFile(const QString& path) {
-  if (!m_file.Open(QFile::encodeName(path).toStdString())) {
-    setErrorString(QString::fromStdString(m_file.Error()));
+  if (!m_file.Open(QStringToLocalPath(path))) {
+    setErrorString(Utf8ToQString(m_file.Error()));
     return false;
   }
   m_buffer.reserve(BufferSize);
@@ -21,14 +22,15 @@ bool OutputFileDevice::openFile(const QString& path) {
 bool OutputFileDevice::flushBuffer() {
   if (m_buffer.isEmpty()) return true;
   const bool written = m_file.Write(std::string_view(m_buffer.constData(), static_cast<std::size_t>(m_buffer.size())));
-  m_buffer.clear();
-  if (!written) setErrorString(QString::fromStdString(m_file.Error()));
+  // Emptied, not freed: the next writes fill the same room.
+  m_buffer.resize(0);
+  if (!written) setErrorString(Utf8ToQString(m_file.Error()));
   return written;
 }
 
 bool OutputFileDevice::commit() {
   const bool committed = flushBuffer() && m_file.Commit();
-  if (!committed) setErrorString(QString::fromStdString(m_file.Error()));
+  if (!committed) setErrorString(Utf8ToQString(m_file.Error()));
   close();
   return committed;
 }

@@ -32,12 +32,16 @@ class PdfContentStream {
   // 0 fills the glyphs; 2 fills and strokes them.
   void textRenderMode(int mode);
   void textMatrix(const QTransform& matrix);
-  // Shows one glyph of a two-byte CID font.
-  void showGlyph(quint32 glyph);
+  // Starts the next line at (x, y) of the current line's space (Td).
+  void moveText(double x, double y);
+  // Shows the glyphs of a two-byte CID font whose glyphCode()s codes joins, one after the other.
+  void showGlyphs(const QByteArray& codes);
   // What the glyphs until endActualText stand for, when their font cannot say it.
   void beginActualText(const QString& text);
   void endActualText();
 
+  // Drops every operator, keeping the room they took for the next page's.
+  void clear() { m_data.resize(0); }
   // Adds the operators of other after those written so far.
   void append(const PdfContentStream& other);
 
@@ -46,6 +50,10 @@ class PdfContentStream {
   // A PDF text string of text: UTF-16BE with its byte order mark, in hexadecimal.
   static QByteArray textString(const QString& text);
   static QByteArray number(double value);
+  // The two bytes of a glyph's code in a string of showGlyphs, in hexadecimal.
+  static QByteArray glyphCode(quint32 glyph);
+  // value as a reader reads it back from number().
+  static double rounded(double value);
 
  private:
   void numbers(std::initializer_list<double> values);

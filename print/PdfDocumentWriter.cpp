@@ -4,6 +4,7 @@
 #include "model/RasterImage.h"
 #include "print/PdfContentStream.h"
 #include "print/PdfEmbeddedFont.h"
+#include "print/PdfPictureFile.h"
 
 #include <algorithm>
 
@@ -26,11 +27,15 @@ void PdfDocumentWriter::begin() {
 void PdfDocumentWriter::addPage(const QSizeF& size, const PdfContentStream& content) {
   const int contents = m_file.reserveObject();
   const int page = m_file.reserveObject();
-  m_file.writeStream(contents, "", content.data());
-  m_file.writeObject(page, "<< /Type /Page /Parent " + PdfFileWriter::reference(m_pages) + " /MediaBox [0 0 " +
-                               PdfContentStream::number(size.width()) + ' ' + PdfContentStream::number(size.height()) +
-                               "] /Resources " + PdfFileWriter::reference(m_resources) + " /Contents " +
-                               PdfFileWriter::reference(contents) + " >>");
+  m_file.writeStream(contents, "", content.data(), PdfFileWriter::Packing::Fast);
+  // The part every page of a size shares is made once.
+  if (size != m_pageSize || m_pageHead.isEmpty()) {
+    m_pageSize = size;
+    m_pageHead = "<< /Type /Page /Parent " + PdfFileWriter::reference(m_pages) + " /MediaBox [0 0 " +
+                 PdfContentStream::number(size.width()) + ' ' + PdfContentStream::number(size.height()) +
+                 "] /Resources " + PdfFileWriter::reference(m_resources) + " /Contents ";
+  }
+  m_file.writeObject(page, m_pageHead + PdfFileWriter::reference(contents) + " >>");
   m_pageObjects.push_back(page);
 }
 
@@ -42,13 +47,28 @@ PdfEmbeddedFont& PdfDocumentWriter::font(FontFace& face) {
 
 QByteArray PdfDocumentWriter::fontName(int fontObject) { return "F" + QByteArray::number(fontObject); }
 
-QByteArray PdfDocumentWriter::imageName(const std::shared_ptr<const RasterImage>& image) {
-  auto found = m_images.find(image.get());
-  if (found == m_images.end()) found = m_images.emplace(image.get(), std::pair{image, writeImage(*image)}).first;
-  return "Im" + QByteArray::number(found->second.second);
+QByteArray PdfDocumentWriter::imageName(const StretchPictureCommand& picture) {
+  const void* key = picture.Picture ? static_cast<const void*>(picture.Picture.get()) : picture.Image.get();
+  auto found = m_images.find(key);
+  if (found == m_images.end()) found = m_images.emplace(key, WrittenImage{picture, writePicture(picture)}).first;
+  if (found->second.Object == 0) return {};
+  return "Im" + QByteArray::number(found->second.Object);
 }
 
-int PdfDocumentWriter::writeImage(const RasterImage& image) {
+int PdfDocumentWriter::writePicture(const StretchPictureCommand& picture) {
+  // The file's bytes as they are, where the PDF can show them so: no decoding, no compressing.
+  PdfPictureFile file;
+  if (picture.Picture && file.read(*picture.Picture)) {
+    const int object = m_file.reserveObject();
+    m_file.writeEncodedStream(object, file.dictionary(), file.data());
+    return object;
+  }
+  const std::shared_ptr<const RasterImage> pixels = picture.Pixels();
+  if (!pixels || pixels->Width <= 0 || pixels->Height <= 0) return 0;
+  return writePixels(*pixels);
+}
+
+int PdfDocumentWriter::writePixels(const RasterImage& image) {
   const auto pixels = static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height);
   QByteArray colour(static_cast<qsizetype>(pixels * 3), Qt::Uninitialized);
   QByteArray alpha(static_cast<qsizetype>(pixels), Qt::Uninitialized);
@@ -65,13 +85,14 @@ int PdfDocumentWriter::writeImage(const RasterImage& image) {
   if (transparent) {
     const int maskObject = m_file.reserveObject();
     m_file.writeStream(maskObject,
-                       "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8", alpha);
+                       "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8", alpha,
+                       PdfFileWriter::Packing::Fast);
     mask = " /SMask " + PdfFileWriter::reference(maskObject);
   }
   m_file.writeStream(
       object,
       "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Interpolate true" + mask,
-      colour);
+      colour, PdfFileWriter::Packing::Fast);
   return object;
 }
 
@@ -86,8 +107,9 @@ bool PdfDocumentWriter::finish(const QString& title) {
              " /" + fontName(font->verticalObject()) + ' ' + PdfFileWriter::reference(font->verticalObject()) + ' ';
   }
   QByteArray images;
-  for (const auto& [address, image] : m_images)
-    images += "/Im" + QByteArray::number(image.second) + ' ' + PdfFileWriter::reference(image.second) + ' ';
+  for (const auto& [key, image] : m_images)
+    if (image.Object != 0)
+      images += "/Im" + QByteArray::number(image.Object) + ' ' + PdfFileWriter::reference(image.Object) + ' ';
   m_file.writeObject(m_resources, "<< /Font << " + fonts + ">> /XObject << " + images + ">> >>");
 
   QByteArray kids;

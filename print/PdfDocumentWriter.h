@@ -2,6 +2,7 @@
 #pragma once
 
 #include "print/PdfFileWriter.h"
+#include "render/Metafile.h"
 
 #include <QByteArray>
 #include <QSizeF>
@@ -19,7 +20,8 @@ class QIODevice;
 struct RasterImage;
 
 // Writes each page as it is added and each picture once, on its first use, so that a job of many
-// pages over one background holds its pixels once; the fonts, which learn their glyphs from every
+// pages over one background holds it once: a picture file's own bytes where the PDF can take them,
+// else its pixels; the fonts, which learn their glyphs from every
 // page, are subset and written when the document ends. All pages share one resource dictionary.
 class PdfDocumentWriter {
  public:
@@ -36,8 +38,9 @@ class PdfDocumentWriter {
   PdfEmbeddedFont& font(FontFace& face);
   // The resource name of a font object of font().
   static QByteArray fontName(int fontObject);
-  // The resource name of image, written into the file on its first use.
-  QByteArray imageName(const std::shared_ptr<const RasterImage>& image);
+  // The resource name of picture's image, written into the file on its first use; empty when the
+  // picture has no pixels to show.
+  QByteArray imageName(const StretchPictureCommand& picture);
   // Writes the fonts, the shared resources, the page tree and the document's title; false when
   // anything of the document could not be written.
   [[nodiscard]] bool finish(const QString& title);
@@ -48,14 +51,23 @@ class PdfDocumentWriter {
   QString errorString() const;
 
  private:
-  int writeImage(const RasterImage& image);
+  // The image object of picture; 0 when there is nothing to show.
+  int writePicture(const StretchPictureCommand& picture);
+  int writePixels(const RasterImage& image);
+
+  struct WrittenImage {
+    StretchPictureCommand Picture;  // kept, so that its address is not taken by another one
+    int Object = 0;
+  };
 
   PdfFileWriter m_file;
   int m_pages = 0;      // the page tree's object
   int m_resources = 0;  // the resource dictionary every page refers to
   std::vector<int> m_pageObjects;
+  QSizeF m_pageSize;       // the size of the page written last
+  QByteArray m_pageHead;   // its dictionary up to its content's reference
   std::map<const FontFace*, std::unique_ptr<PdfEmbeddedFont>> m_fonts;
-  // Keeping each picture keeps its address from being taken by another one.
-  std::map<const RasterImage*, std::pair<std::shared_ptr<const RasterImage>, int>> m_images;
+  // By the picture file, or the pixels for a picture of no file.
+  std::map<const void*, WrittenImage> m_images;
   QString m_errorString;
 };

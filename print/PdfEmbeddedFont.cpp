@@ -24,6 +24,7 @@ constexpr std::array<hb_tag_t, 14> EmbeddedTables = {
     HB_TAG('c', 'm', 'a', 'p'), HB_TAG('g', 'a', 's', 'p'),
 };
 constexpr int GlyphSpace = 1000;  // PDF glyph space units per em
+constexpr int VerticalAdvance = -GlyphSpace;  // every glyph of the vertical font, downwards
 constexpr int BfCharsPerBlock = 100;
 
 struct HarfBuzzDeleter {
@@ -121,6 +122,11 @@ QByteArray PdfEmbeddedFont::baseFontName() const {
   return tag + '+' + name;
 }
 
+QPointF PdfEmbeddedFont::advance(quint32 glyph, bool vertical) const {
+  if (vertical) return QPointF(0, VerticalAdvance / static_cast<double>(GlyphSpace));
+  return QPointF(PdfContentStream::rounded(m_face.advance(glyph) * GlyphSpace) / GlyphSpace, 0);
+}
+
 QByteArray PdfEmbeddedFont::widths() const {
   QByteArray array = "[";
   for (const auto& used : m_texts)
@@ -169,7 +175,7 @@ bool PdfEmbeddedFont::write() {
   const double scale = static_cast<double>(GlyphSpace) / m_face.unitsPerEm();
   auto scaled = [scale](int value) { return PdfContentStream::number(value * scale); };
 
-  m_file.writeStream(fontFile, compactFontFormat ? " /Subtype /OpenType" : "", program);
+  m_file.writeStream(fontFile, compactFontFormat ? " /Subtype /OpenType" : "", program, PdfFileWriter::Packing::Small);
   m_file.writeObject(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " /Flags 4 /FontBBox [" +
                                      scaled(signedWord(headTable, 36)) + ' ' + scaled(signedWord(headTable, 38)) + ' ' +
                                      scaled(signedWord(headTable, 40)) + ' ' + scaled(signedWord(headTable, 42)) +
@@ -183,8 +189,8 @@ bool PdfEmbeddedFont::write() {
                                   " /FontDescriptor " +
                                   PdfFileWriter::reference(descriptor) +
                                   (compactFontFormat ? "" : " /CIDToGIDMap /Identity") + " /DW 1000 /W " + widths() +
-                                  " /DW2 [880 -1000] >>");
-  m_file.writeStream(unicodeMap, "", toUnicode());
+                                  " /DW2 [880 " + QByteArray::number(VerticalAdvance) + "] >>");
+  m_file.writeStream(unicodeMap, "", toUnicode(), PdfFileWriter::Packing::Small);
   for (const auto& [object, encoding] : {std::pair{m_horizontal, "/Identity-H"}, std::pair{m_vertical, "/Identity-V"}})
     m_file.writeObject(object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding " + encoding +
                                    " /DescendantFonts [" + PdfFileWriter::reference(cidFont) + "] /ToUnicode " +

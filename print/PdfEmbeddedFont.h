@@ -4,6 +4,7 @@
 #include "print/CffCharset.h"
 
 #include <QByteArray>
+#include <QPointF>
 #include <QString>
 
 #include <map>
@@ -30,6 +31,9 @@ class PdfEmbeddedFont {
   bool use(quint32 glyph, const QString& text);
   // The character code that shows glyph.
   quint32 code(quint32 glyph) const { return m_charset.cid(glyph); }
+  // How far a reader moves on after showing glyph, em of text space: the width written for the
+  // horizontal font, the one em down that every glyph of the vertical font has.
+  QPointF advance(quint32 glyph, bool vertical) const;
 
   // Writes the subset font and its dictionaries; false when no font program can be made of the
   // face, or a CID-keyed one would not show the glyphs by the codes already on the pages.

@@ -3,22 +3,6 @@
 
 #include <QIODevice>
 
-#include <zlib.h>
-
-namespace {
-
-QByteArray deflated(const QByteArray& data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-    return {};
-  packed.truncate(static_cast<qsizetype>(size));
-  return packed;
-}
-
-}  // namespace
-
 PdfFileWriter::PdfFileWriter(QIODevice& device) : m_device(device) {}
 
 QByteArray PdfFileWriter::reference(int number) { return QByteArray::number(number) + " 0 R"; }
@@ -47,15 +31,19 @@ void PdfFileWriter::writeObject(int number, const QByteArray& body) {
   write(body + "\nendobj\n");
 }
 
-void PdfFileWriter::writeStream(int number, const QByteArray& dictionary, const QByteArray& data) {
-  const QByteArray stored = deflated(data);
+void PdfFileWriter::writeStream(int number, const QByteArray& dictionary, const QByteArray& data, Packing packing) {
+  const QByteArray& stored = m_compressor.compress(data, packing == Packing::Fast ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION);
   if (stored.isEmpty()) {
     fail(QStringLiteral("データを圧縮できませんでした"));
     return;
   }
+  writeEncodedStream(number, dictionary + " /Filter /FlateDecode", stored);
+}
+
+void PdfFileWriter::writeEncodedStream(int number, const QByteArray& dictionary, const QByteArray& data) {
   startObject(number);
-  write("<<" + dictionary + " /Filter /FlateDecode /Length " + QByteArray::number(stored.size()) + ">>\nstream\n");
-  write(stored);
+  write("<<" + dictionary + " /Length " + QByteArray::number(data.size()) + ">>\nstream\n");
+  write(data);
   write("\nendstream\nendobj\n");
 }
 

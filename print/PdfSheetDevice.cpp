@@ -43,25 +43,31 @@ bool PdfSheetDevice::beginDocument() {
   if (output == nullptr) return false;
   m_writer = std::make_unique<PdfDocumentWriter>(*output);
   m_writer->begin();
+  m_pagePoints = pageLayout().fullRectPoints().size();
   startPage();
   return true;
 }
 
 void PdfSheetDevice::startPage() {
-  m_page = std::make_unique<PdfContentStream>();
+  // One stream for all pages, emptied: its room is made once.
+  if (m_page)
+    m_page->clear();
+  else
+    m_page = std::make_unique<PdfContentStream>();
+  m_pageOpen = true;
   // Sheets arrive in dots from the paper's top-left corner, y downwards; the page is in points
   // from its bottom-left corner.
   const double scale = PointsPerInch / Resolution;
-  m_page->transform(QTransform(scale, 0, 0, -scale, 0, pageLayout().fullRectPoints().height()));
+  m_page->transform(QTransform(scale, 0, 0, -scale, 0, m_pagePoints.height()));
 }
 
 void PdfSheetDevice::endPage() {
-  m_writer->addPage(pageLayout().fullRectPoints().size(), *m_page);
-  m_page.reset();
+  m_writer->addPage(m_pagePoints, *m_page);
+  m_pageOpen = false;
 }
 
 bool PdfSheetDevice::newPage() {
-  if (!m_page) return false;
+  if (!m_pageOpen) return false;
   endPage();
   if (m_writer->failed()) {
     m_errorString = m_writer->errorString();
@@ -72,7 +78,7 @@ bool PdfSheetDevice::newPage() {
 }
 
 bool PdfSheetDevice::drawSheet(const Metafile& sheet, const QRectF& target, MetafilePainter& painter) {
-  if (!m_page) return false;
+  if (!m_pageOpen) return false;
   PdfSheetPainter page(*m_writer, *m_page);
   painter.walker().walk(sheet, target, page);
   return true;
@@ -82,7 +88,7 @@ QPainter* PdfSheetDevice::painter() { return nullptr; }
 
 bool PdfSheetDevice::endDocument() {
   if (!m_writer) return false;
-  if (m_page) endPage();
+  if (m_pageOpen) endPage();
   if (!m_writer->finish(m_jobTitle)) {
     m_errorString = m_writer->errorString();
     discardDocument();
@@ -94,7 +100,7 @@ bool PdfSheetDevice::endDocument() {
 
 void PdfSheetDevice::discardDocument() {
   const bool open = m_writer != nullptr;
-  m_page.reset();
+  m_pageOpen = false;
   m_writer.reset();
   if (open) abandonOutput();
 }

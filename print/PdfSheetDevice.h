@@ -68,7 +68,9 @@ class PdfSheetDevice : public PrinterDevice {
   int m_copyCount = 1;
   QString m_jobTitle;
   QString m_errorString;
+  QSizeF m_pagePoints;  // the open document's page size, points
   // Declared in the order of their lifetimes: the page is written into the writer.
   std::unique_ptr<PdfDocumentWriter> m_writer;
   std::unique_ptr<PdfContentStream> m_page;
+  bool m_pageOpen = false;
 };

@@ -1,11 +1,12 @@
 // The printers a window may print on, behind an interface so that tests can stand in for them.
 #pragma once
 
+#include "print/InstalledPrinter.h"
 #include "print/PrinterDevice.h"
 
+#include <QList>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -14,8 +15,8 @@ class QWidget;
 class PrinterService {
  public:
   virtual ~PrinterService() = default;
-  // The installed printers in the system's order.
-  virtual QStringList printerNames() = 0;
+  // The installed printers in the system's order, read afresh at each call.
+  virtual QList<InstalledPrinter> printers() = 0;
   // The system's default printer; empty when there is none.
   virtual QString defaultPrinter() = 0;
   // A device on the named printer for paper of paperSize mm; null when no such printer is

@@ -2,10 +2,11 @@
 #include "render/FramesOnInk.h"
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
-bool IsSpace(const std::string& character) { return character == " " || character == "\x81\x40"; }
+bool IsSpace(std::string_view character) { return character == " " || character == "\x81\x40"; }
 
 }  // namespace
 
@@ -28,7 +29,7 @@ std::vector<SheetRect> FramesOnInk(const Metafile& previewSheet, const Backgroun
     if (const auto* fill = std::get_if<FillRectCommand>(&command)) {
       box = fill->Rect;
     } else if (const auto* character = std::get_if<VerticalCharCommand>(&command)) {
-      if (!IsSpace(character->Char)) drawn = CharacterCell(*character);
+      if (!IsSpace(character->Char.view())) drawn = CharacterCell(*character);
     } else if (const auto* merge = std::get_if<StretchMetafileCommand>(&command)) {
       if (merge->Picture) drawn = merge->Rect;
     }

@@ -1,6 +1,7 @@
 // A display list of drawing commands in sheet units (1/100 inch), replayed at any scale.
 #pragma once
 
+#include "model/PictureData.h"
 #include "model/RasterImage.h"
 #include "render/FontDescription.h"
 
@@ -27,20 +28,20 @@ struct FillRectCommand {
 };
 
 // One character of vertical text. Its cell is the square of Font.Height that extends to the left
-// of (X, Y) and downwards from it; Char holds the character's code page 932 bytes.
+// of (X, Y) and downwards from it; Char holds the one character.
 struct VerticalCharCommand {
   FontDescription Font;
   int X = 0;
   int Y = 0;
-  std::string Char;
+  Cp932Text Char;
 };
 
-// A line of code page 932 text set horizontally with its top-left corner at (X, Y).
+// A line of text set horizontally with its top-left corner at (X, Y).
 struct HorizontalTextCommand {
   FontDescription Font;
   int X = 0;
   int Y = 0;
-  std::string Text;
+  Cp932Text Text;
 };
 
 // Another metafile stretched, without keeping its aspect ratio, onto Rect.
@@ -49,11 +50,18 @@ struct StretchMetafileCommand {
   SheetRect Rect;
 };
 
-// A decoded picture stretched onto Rect. Pages of one job share the same image, so a printer or
-// PDF receives it once.
+// A picture stretched onto Rect. Pages of one job share the same picture, so a printer or PDF
+// receives it once.
 struct StretchPictureCommand {
+  // The decoded pixels; null on a sheet composed for printing, whose output decodes Picture only
+  // where it must (a PDF takes most picture files as they are).
   std::shared_ptr<const RasterImage> Image;
   SheetRect Rect;
+  // The picture file the pixels come from; null for pixels of no file.
+  std::shared_ptr<const PictureData> Picture;
+
+  // Image, or else Picture decoded; null when neither gives pixels.
+  std::shared_ptr<const RasterImage> Pixels() const { return Image || !Picture ? Image : Picture->Image(); }
 };
 
 // Marks the start of one column of vertical text; draws nothing. The characters and merge pictures

@@ -38,9 +38,9 @@ std::int64_t FitFrameHeight(const TThNoshiManager& document, const TThStringFram
                             TextMetrics& metrics, bool useConvertHan2Zen) {
   // The tallest column as it will be drawn: half-width text counts after its conversion, and a
   // small line at its reduced size without its mark.
-  const std::string text = DrawnContent(frame, useConvertHan2Zen);
+  const Cp932Text text = DrawnContent(frame, useConvertHan2Zen);
   std::int64_t need = 0;
-  for (const std::string_view line : SplitLines(text))
+  for (const std::string_view line : SplitLines(text.view()))
     need = std::max(need, DrawnColumnHeight(frame, metrics, line, frame.FontSize));
   const double sheetHeight = document.PaperConfig.PaperHeight;
   for (int percentage = static_cast<int>(std::max<std::int64_t>(startPercentage, MinFitStart));

@@ -47,7 +47,12 @@ bool RenderSheet(TThNoshiManager& document, Metafile& metafile, TextMetrics& met
 
   const SheetRect sheet{0, 0, width, height};
   if (printConfig.ContainBGImage || mode == RenderMode::Preview) {
-    if (auto image = document.Picture.Image()) metafile.Add(StretchPictureCommand{std::move(image), sheet});
+    if (mode == RenderMode::Print) {
+      // Printing decodes the picture only if its output must.
+      if (auto picture = document.Picture.Data()) metafile.Add(StretchPictureCommand{nullptr, sheet, std::move(picture)});
+    } else if (auto image = document.Picture.Image()) {
+      metafile.Add(StretchPictureCommand{std::move(image), sheet, document.Picture.Data()});
+    }
   } else if (mode == RenderMode::PrintPreview) {
     metafile.Add(FillRectCommand{sheet, White});
   }

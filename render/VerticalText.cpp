@@ -76,7 +76,7 @@ void DrawColumn(const TThStringFrame& frame, TextMetrics& metrics, Metafile& sur
     if (IsMergeMark(character))
       surface.Add(StretchMetafileCommand{mergePicture, {cx - width, top, cx, static_cast<int>(y + textHeight)}});
     else
-      surface.Add(VerticalCharCommand{font, cx, top, std::string(character)});
+      surface.Add(VerticalCharCommand{font, cx, top, Cp932Text(character)});
     y += textHeight + start.ExtraGap;
   }
 }
@@ -116,7 +116,7 @@ bool IsSmallLineMark(std::string_view character) {
   return character == "\\" || character == "\x81\x5F" || character == "\x81\x8F";
 }
 
-std::string DrawnContent(const TThStringFrame& frame, bool useConvertHan2Zen) {
+Cp932Text DrawnContent(const TThStringFrame& frame, bool useConvertHan2Zen) {
   return useConvertHan2Zen ? ToFullWidth(frame.Content) : frame.Content;
 }
 
@@ -128,19 +128,20 @@ std::int64_t DrawnColumnHeight(const TThStringFrame& frame, TextMetrics& metrics
 }
 
 bool HasSmallLine(const TThStringFrame& frame) {
-  const std::vector<std::string_view> lines = SplitLines(frame.Content);
+  const std::vector<std::string_view> lines = SplitLines(frame.Content.view());
   return std::any_of(lines.begin(), lines.end(),
                      [](std::string_view line) { return IsSmallLineMark(SjisFirstChar(line)); });
 }
 
 bool HasMergeMark(const TThStringFrame& frame) {
-  const std::vector<std::string_view> chars = SjisChars(frame.Content);
+  const std::vector<std::string_view> chars = SjisChars(frame.Content.view());
   return std::any_of(chars.begin(), chars.end(), IsMergeMark);
 }
 
 std::int64_t FrameWidth(const TThStringFrame& frame, TextMetrics& metrics) {
   const std::int64_t cw = ColumnWidth(metrics, CreateVerticalFont(frame));
-  const auto columns = static_cast<std::int64_t>(SplitLines(frame.Content).size()) + (HasSmallLine(frame) ? 1 : 0);
+  const auto columns =
+      static_cast<std::int64_t>(SplitLines(frame.Content.view()).size()) + (HasSmallLine(frame) ? 1 : 0);
   const std::int64_t width = columns <= 1 ? cw : cw * columns + ColumnGap(frame, metrics) * (columns - 1);
   return width + 2 * FrameMargin;
 }
@@ -151,11 +152,11 @@ double FrameWidthMm(const TThStringFrame& frame, TextMetrics& metrics) {
 
 std::shared_ptr<const Metafile> BuildMergePicture(const TThStringFrame& frame, TextMetrics& metrics) {
   auto picture = std::make_shared<Metafile>();
-  const std::vector<std::string_view> lines = SplitLines(frame.MergeString);
+  const std::vector<std::string_view> lines = SplitLines(frame.MergeString.view());
   if (std::all_of(lines.begin(), lines.end(), [](std::string_view line) { return line.empty(); })) return picture;
 
   FontDescription font;
-  font.Face = frame.FontName.starts_with('@') ? frame.FontName.substr(1) : frame.FontName;
+  font.Face = frame.FontName.view().starts_with('@') ? Cp932Text(frame.FontName.view().substr(1)) : frame.FontName;
   font.Height = PointsToSheetUnits(ClampFontSize(frame.FontSize));
   font.Weight = frame.FontBold ? BoldWeight : RegularWeight;
   font.Color = frame.FontColor;
@@ -166,15 +167,15 @@ std::shared_ptr<const Metafile> BuildMergePicture(const TThStringFrame& frame, T
   picture->SetSize(width, lineHeight * static_cast<int>(lines.size()));
   for (std::size_t k = 0; k < lines.size(); ++k)
     if (!lines[k].empty())
-      picture->Add(HorizontalTextCommand{font, 0, lineHeight * static_cast<int>(k), std::string(lines[k])});
+      picture->Add(HorizontalTextCommand{font, 0, lineHeight * static_cast<int>(k), Cp932Text(lines[k])});
   return picture;
 }
 
 void DrawFrameText(const TThStringFrame& frame, TextMetrics& metrics, Metafile& surface, bool useConvertHan2Zen) {
   const int cw = ColumnWidth(metrics, CreateVerticalFont(frame));
   const std::int64_t gap = ColumnGap(frame, metrics);
-  const std::string text = DrawnContent(frame, useConvertHan2Zen);
-  std::vector<std::string_view> lines = SplitLines(text);
+  const Cp932Text text = DrawnContent(frame, useConvertHan2Zen);
+  std::vector<std::string_view> lines = SplitLines(text.view());
   // The empty column that a small line reserves at the left end of the frame.
   if (HasSmallLine(frame)) lines.emplace_back(" ");
   const std::shared_ptr<const Metafile> mergePicture =

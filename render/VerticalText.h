@@ -37,7 +37,7 @@ bool IsMergeMark(std::string_view character);
 bool IsSmallLineMark(std::string_view character);
 
 // The frame's text as it is drawn: in full width when useConvertHan2Zen is set.
-std::string DrawnContent(const TThStringFrame& frame, bool useConvertHan2Zen);
+Cp932Text DrawnContent(const TThStringFrame& frame, bool useConvertHan2Zen);
 // The height of one line's column as it is drawn at size points: without the small-line mark, a
 // small line at its reduced size.
 std::int64_t DrawnColumnHeight(const TThStringFrame& frame, TextMetrics& metrics, std::string_view line, int size);

@@ -569,6 +569,23 @@ void paintBrushFont(QPainter& painter, const QColor& ink) {
   painter.restore();
 }
 
+// An arrow that turns back on itself: leaving without doing anything.
+void paintCancel(QPainter& painter, const QColor&) {
+  QPainterPath back;
+  back.moveTo(12, 20.5);
+  back.lineTo(14, 20.5);
+  back.cubicTo(18.5, 20.5, 21, 17.5, 21, 14);
+  back.cubicTo(21, 10.5, 18.5, 7.5, 14, 7.5);
+  back.lineTo(4.5, 7.5);
+  painter.drawPath(back);
+  QPainterPath head;
+  head.moveTo(9, 3);
+  head.lineTo(4.5, 7.5);
+  head.lineTo(9, 12);
+  painter.setPen(linePen(kVermilion, 2.0));
+  painter.drawPath(head);
+}
+
 }  // namespace
 
 void ButtonArt::paintIcon(QPainter& painter, ButtonIcon icon, const QRectF& box, const QColor& ink) {
@@ -647,6 +664,9 @@ void ButtonArt::paintIcon(QPainter& painter, ButtonIcon icon, const QRectF& box,
       break;
     case ButtonIcon::BrushFont:
       paintBrushFont(painter, ink);
+      break;
+    case ButtonIcon::Cancel:
+      paintCancel(painter, ink);
       break;
   }
   painter.restore();

@@ -29,7 +29,8 @@ enum class ButtonIcon {
   LastLine,
   Print,
   PdfSave,
-  BrushFont
+  BrushFont,
+  Cancel
 };
 
 // Draws the button icons with QPainter paths, so they stay sharp at every size and pixel ratio.

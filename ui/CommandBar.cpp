@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +63,24 @@ CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
                      "テンプレートの表書きと水引を設定します", background);
   m_manual = Tall("pngBtnManual", "操作方法", ButtonIcon::Manual, "操作方法の説明を開きます", background);
 
+  m_recentMenu = new QMenu(this);
+  m_recentMenu->setObjectName(QStringLiteral("MenuRecentDocuments"));
+  m_recentMenu->setToolTipsVisible(true);
+  // A menu is a window of its own and takes no font from the bar.
+  m_recentMenu->setFont(FormFont(14));
+  m_recentButton = new QToolButton(background);
+  m_recentButton->setObjectName(QStringLiteral("BtnRecentDocuments"));
+  m_recentButton->setArrowType(Qt::DownArrow);
+  m_recentButton->setAutoRaise(true);
+  m_recentButton->setPopupMode(QToolButton::InstantPopup);
+  m_recentButton->setMenu(m_recentMenu);
+  m_recentButton->setFixedWidth(16);
+  m_recentButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  m_recentButton->setCursor(Qt::PointingHandCursor);
+  m_recentButton->setToolTip(QStringLiteral("最近使ったファイルを開きます"));
+  // Drawn by its style only: the arrow alone, as small as the menu indicator of a toolbar.
+  m_recentButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+
   auto* wordmark = new QLabel(ApplicationTitle(), background);
   wordmark->setObjectName(QStringLiteral("lblWordmark"));
   wordmark->setFont(FormFont(26));
@@ -68,7 +88,13 @@ CommandBar::CommandBar(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(background);
   row->setContentsMargins(8, 2, 16, 5);
   row->setSpacing(4);
-  for (ImageButton* button : {m_new, m_open, m_save}) row->addWidget(button);
+  row->addWidget(m_new);
+  auto* open = new QHBoxLayout;
+  open->setSpacing(0);
+  open->addWidget(m_open);
+  open->addWidget(m_recentButton);
+  row->addLayout(open);
+  row->addWidget(m_save);
   row->addSpacing(14);
   row->addWidget(m_penColor);
   row->addWidget(m_backGround);

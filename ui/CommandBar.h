@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class ImageButton;
+class QMenu;
+class QToolButton;
 
 // The document, sheet and settings commands, left to right, on the bar's background.
 class CommandBar : public QWidget {
@@ -22,6 +24,9 @@ class CommandBar : public QWidget {
   ImageButton& pngBtnConfigBasic() const { return *m_basic; }
   ImageButton& pngBtnConfigNoshiTemplate() const { return *m_templates; }
   ImageButton& pngBtnManual() const { return *m_manual; }
+  // The arrow beside 開く and its menu of the documents used last, which the commands fill.
+  QToolButton& recentDocumentsButton() const { return *m_recentButton; }
+  QMenu& recentDocumentsMenu() const { return *m_recentMenu; }
 
  private:
   ImageButton* m_new = nullptr;
@@ -34,4 +39,6 @@ class CommandBar : public QWidget {
   ImageButton* m_basic = nullptr;
   ImageButton* m_templates = nullptr;
   ImageButton* m_manual = nullptr;
+  QToolButton* m_recentButton = nullptr;
+  QMenu* m_recentMenu = nullptr;
 };

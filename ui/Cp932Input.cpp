@@ -2,14 +2,14 @@
 #include "ui/Cp932Input.h"
 
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/MessageBoxes.h"
 
 bool AcceptsCp932(const QString& text, MessageBoxes& messages, QWidget* parent) {
-  const Cp932Conversion converted = QStringToSjis(text);
-  if (converted.Ok) return true;
+  const Cp932Encoding converted = QStringToCp932(text);
+  if (converted) return true;
   messages.information(
       parent, ApplicationTitle(),
-      QStringLiteral("「%1」はこのプログラムで扱えない文字のため入力できません。").arg(converted.FailedCharacter));
+      QStringLiteral("「%1」はこのプログラムで扱えない文字のため入力できません。").arg(FailedCharacter(converted)));
   return false;
 }

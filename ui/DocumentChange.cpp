@@ -18,6 +18,8 @@ DocumentChangeTraits TraitsOf(DocumentChange change) {
     case DocumentChange::AutoAdjusted: return {QStringLiteral("自動調整"), Frames, false};
     case DocumentChange::NewSheet: return {QStringLiteral("新規"), All, false};
     case DocumentChange::CsvLoaded: return {QStringLiteral("CSVファイル読込"), CsvTable | CsvColumns, false};
+    case DocumentChange::CsvDropped:
+      return {QStringLiteral("CSVファイル読込"), CsvTable | CsvColumns | DrawMode, false};
     case DocumentChange::CsvCleared: return {QStringLiteral("CSVのクリア"), CsvTable | CsvColumns, false};
     case DocumentChange::CsvColumnsChosen: return {QStringLiteral("列の選択"), CsvColumns, false};
     case DocumentChange::ModeSwitched: return {QStringLiteral("モードの切り替え"), DrawMode, false};

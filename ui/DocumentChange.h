@@ -20,6 +20,7 @@ enum class DocumentChange {
   AutoAdjusted,
   NewSheet,
   CsvLoaded,
+  CsvDropped,
   CsvCleared,
   CsvColumnsChosen,
   ModeSwitched,

@@ -2,7 +2,7 @@
 #include "ui/InputPanel.h"
 
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/MessageBoxes.h"
 #include "ui/Cp932Input.h"
 #include "ui/ImageButton.h"
@@ -34,11 +34,29 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 }
 
 // The memo keeps CR LF line ends in the frame and shows plain line breaks.
-QString MemoText(const std::string& content) {
-  return SjisToQString(content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString MemoText(const Cp932Text& content) {
+  return Cp932ToQString(content).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QString ContentText(QString memo) { return memo.replace(u'\n', QStringLiteral("\r\n")); }
+
+// Characters of a sample text shown beside a column's number before it is cut short.
+constexpr qsizetype SampleLength = 12;
+
+// A field as a one-line sample: line breaks as spaces, a long text cut with an ellipsis.
+QString ColumnSample(const QString& field) {
+  QString sample = field.simplified();
+  if (sample.size() <= SampleLength) return sample;
+  const qsizetype keep = sample.at(SampleLength - 1).isHighSurrogate() ? SampleLength - 1 : SampleLength;
+  return sample.left(keep) + u'…';
+}
+
+// The fields of the table's first record, which the column lists show as samples.
+QStringList FirstRowFields(const TThNoshiCsvManager& csv) {
+  QStringList fields;
+  for (const Cp932Text& field : csv.Lines.Fields(0)) fields.append(Cp932ToQString(field));
+  return fields;
+}
 
 }  // namespace
 
@@ -271,7 +289,7 @@ void InputPanel::UpdateInputControls() {
   const TThStringFrame* title = m_document->StringFrames.FindByKind(FrameKind::Title);
   const TThStringFrame* names = m_document->StringFrames.FindByKind(FrameKind::Name);
   // Setting an unchanged text would move the caret back while the user types.
-  const QString titleText = title != nullptr ? SjisToQString(title->Content) : QString();
+  const QString titleText = title != nullptr ? Cp932ToQString(title->Content) : QString();
   if (m_title->text() != titleText) m_title->setText(titleText);
   const QString namesText = names != nullptr ? MemoText(names->Content) : QString();
   if (m_names->toPlainText() != namesText) m_names->setPlainText(namesText);
@@ -285,20 +303,26 @@ void InputPanel::UpdateInputControls() {
     const int columns = csv.MaxColumnCount();
     const std::int32_t stored[ColumnListCount] = {csv.ColumnTitle(), csv.ColumnTitleLeft(), csv.ColumnTitleRight(),
                                                   csv.ColumnName(),  csv.ColumnNameLeft(),  csv.ColumnNameRight()};
+    const QStringList firstRow = FirstRowFields(csv);
     for (int list = 0; list < ColumnListCount; ++list) {
       // A stored index beyond any item selects "未選択" in FillColumnCombo.
       const int item = stored[list] >= 0 && stored[list] < columns ? stored[list] + 1 : 0;
-      FillColumnCombo(*m_columnLists[list], columns, item);
+      FillColumnCombo(*m_columnLists[list], firstRow, columns, item);
     }
     m_csvControl->setVisible(csv.Count() > 0);
     m_lineLabel->setText(QStringLiteral("%1/%2").arg(csv.CurrentLine + 1).arg(csv.Count()));
   }
 }
 
-void InputPanel::FillColumnCombo(QComboBox& list, int columnCount, int index) {
+void InputPanel::FillColumnCombo(QComboBox& list, const QStringList& firstRow, int columnCount, int index) {
   list.clear();
   list.addItem(QStringLiteral("未選択"));
-  for (int column = 1; column <= columnCount; ++column) list.addItem(QStringLiteral("%1列目").arg(column));
+  for (int column = 1; column <= columnCount; ++column) {
+    const QString sample = ColumnSample(firstRow.value(column - 1));
+    // The first row's text tells the columns apart better than their numbers do.
+    list.addItem(sample.isEmpty() ? QStringLiteral("%1列目").arg(column)
+                                  : QStringLiteral("%1列目\u3000%2").arg(column).arg(sample));
+  }
   list.setCurrentIndex(index > 0 && index < list.count() ? index : 0);
 }
 
@@ -316,12 +340,15 @@ void InputPanel::InputAreaChange(DocumentChange change) {
   TThStringFrame* namesFrame = m_document->StringFrames.FindByKind(FrameKind::Name);
   // The names box reports each change of the input method's preedit too, which leaves its text as it was.
   const auto holds = [](const TThStringFrame* frame, const QString& text) {
-    return frame == nullptr || SjisToQString(frame->Content) == text;
+    return frame == nullptr || Cp932ToQString(frame->Content) == text;
   };
   if (holds(titleFrame, title) && holds(namesFrame, names)) return;
   if (!acceptsText(title) || !acceptsText(names)) return;
-  if (titleFrame != nullptr) titleFrame->Content = QStringToSjis(title).Bytes;
-  if (namesFrame != nullptr) namesFrame->Content = QStringToSjis(names).Bytes;
+  const Cp932Encoding titleText = QStringToCp932(title);
+  const Cp932Encoding namesText = QStringToCp932(names);
+  if (!titleText || !namesText) return;
+  if (titleFrame != nullptr) titleFrame->Content = *titleText.text();
+  if (namesFrame != nullptr) namesFrame->Content = *namesText.text();
   emit documentEdited(change);
 }
 
@@ -354,9 +381,10 @@ void InputPanel::switchDrawMode(std::uint8_t from, std::uint8_t to) {
 
 void InputPanel::pngBtnBrushFontClick() {
   if (m_document == nullptr || m_brushFace.isEmpty()) return;
-  const std::string face = QStringToSjis(m_brushFace).Bytes;
+  const Cp932Encoding face = QStringToCp932(m_brushFace);
+  if (!face) return;
   for (std::uint8_t kind : {FrameKind::Title, FrameKind::Name})
-    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = face;
+    if (TThStringFrame* frame = m_document->StringFrames.FindByKind(kind)) frame->FontName = *face.text();
   emit documentEdited(DocumentChange::BrushFaceChosen);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/DocumentChange.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -32,9 +33,9 @@ class InputPanel : public QWidget {
   void setBrushFace(const QString& face);
   // Fills every control from the document, their signals blocked meanwhile.
   void UpdateInputControls();
-  // Clears list and offers "未選択" and one item per column, "1列目" onwards; selects item index
-  // when it is one of them, "未選択" otherwise.
-  static void FillColumnCombo(QComboBox& list, int columnCount, int index);
+  // Clears list and offers "未選択" and one item per column, "1列目" onwards, each followed by the
+  // text firstRow has in that column; selects item index when it is one of them, "未選択" otherwise.
+  static void FillColumnCombo(QComboBox& list, const QStringList& firstRow, int columnCount, int index);
 
   ImageButton& selectTemplateButton() const { return *m_selectTemplate; }
   ImageButton& loadCsvButton() const { return *m_loadCsv; }

@@ -6,8 +6,9 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
 #include "ui/ImageButton.h"
@@ -22,6 +23,9 @@
 #include "ui/TFormSelectTemplate.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -80,6 +84,7 @@ void MainCommands::connectButtons() {
       {QKeySequence::Print, &MainCommands::pngBtnPrintClick},
       {QKeySequence::HelpContents, &MainCommands::pngBtnManualClick},
   };
+  connect(&bar.recentDocumentsMenu(), &QMenu::aboutToShow, this, &MainCommands::fillRecentDocumentsMenu);
   for (const auto& [keys, command] : shortcuts)
     connect(new QShortcut(keys, &m_targets.Window), &QShortcut::activated, this, command);
 
@@ -110,26 +115,69 @@ void MainCommands::pngBtnOpenClick() {
   const QString chosen = m_targets.Files.openFile(&m_targets.Window, m_session.OpenDialogNoshiFile());
   if (chosen.isEmpty()) return;
   // On failure the document on screen stays as it was, and so does its history.
-  m_session.openDocument(LocalPath(chosen), &m_targets.Window);
+  m_session.openDocument(QStringToLocalPath(chosen), &m_targets.Window);
+}
+
+void MainCommands::openDocumentFile(const QString& path) {
+  if (!unsavedDataQuestion()) return;
+  m_session.openDocument(QStringToLocalPath(path), &m_targets.Window);
+}
+
+void MainCommands::fillRecentDocumentsMenu() {
+  QMenu& menu = m_targets.Bar.recentDocumentsMenu();
+  menu.clear();
+  RecentDocuments& recent = m_session.recentDocuments();
+  Utf8Text error;
+  (void)recent.DropMissing(error);
+  int number = 0;
+  for (const LocalPath& stored : recent.Paths()) {
+    const QString path = LocalPathToQString(stored);
+    QAction* action = menu.addAction(QStringLiteral("&%1  %2").arg(++number).arg(QFileInfo(path).fileName()));
+    action->setToolTip(QDir::toNativeSeparators(path));
+    connect(action, &QAction::triggered, this, [this, path] { openDocumentFile(path); });
+  }
+  if (number == 0) menu.addAction(QStringLiteral("最近使ったファイルはありません"))->setEnabled(false);
+}
+
+void MainCommands::openDroppedFile(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == u"kvd") {
+    openDocumentFile(path);
+  } else if (suffix == u"csv") {
+    TThNoshiManager& document = m_session.document();
+    if (!loadCsvFile(path)) return;
+    // A table dropped on the window is meant for merge printing, so it is shown at once.
+    const bool toCsvMode = document.DrawMode == DrawMode::Normal;
+    if (toCsvMode) document.DrawMode = DrawMode::Csv;
+    m_session.documentChanged(toCsvMode ? DocumentChange::CsvDropped : DocumentChange::CsvLoaded);
+  } else {
+    Inform(
+        m_session.messages(), &m_targets.Window,
+        QStringLiteral("このファイルは開けません。\n%1\n\nのし紙のファイル（.kvd）か、差込印刷のCSVファイル（.csv）を"
+                       "ドロップしてください。")
+            .arg(QDir::toNativeSeparators(path)));
+  }
 }
 
 void MainCommands::pngBtnSaveClick() {
   const QString chosen = m_targets.Files.saveFile(&m_targets.Window, m_session.SaveDialogNoshiFile());
   if (chosen.isEmpty()) return;
-  if (m_session.saveDocument(LocalPath(chosen), &m_targets.Window))
+  if (m_session.saveDocument(QStringToLocalPath(chosen), &m_targets.Window))
     Inform(m_session.messages(), &m_targets.Window, QStringLiteral("保存しました"));
 }
 
 void MainCommands::pngBtnLoadCsvFileClick() {
   const QString chosen = m_targets.Files.openFile(&m_targets.Window, m_session.OpenDialogCsv());
-  if (chosen.isEmpty()) return;
-  const std::string path = LocalPath(chosen);
-  TThNoshiCsvManager& table = m_session.document().CsvManager;
-  if (!table.LoadCsvFile(path)) {
-    ReportUnreadable(m_session.messages(), &m_targets.Window, path, table.LastError());
-    return;
-  }
+  if (chosen.isEmpty() || !loadCsvFile(chosen)) return;
   m_session.documentChanged(DocumentChange::CsvLoaded);
+}
+
+bool MainCommands::loadCsvFile(const QString& chosen) {
+  const LocalPath path = QStringToLocalPath(chosen);
+  TThNoshiCsvManager& table = m_session.document().CsvManager;
+  if (table.LoadCsvFile(path)) return true;
+  ReportUnreadable(m_session.messages(), &m_targets.Window, path, table.LastError());
+  return false;
 }
 
 void MainCommands::pngBtnClearCsvClick() {
@@ -186,7 +234,7 @@ void MainCommands::pngBtnPrintClick() {
     return;
   }
   TThPrintConfig& printConfig = m_session.printConfig();
-  const std::string path = m_session.dataFolder().PrintConfigPath();
+  const LocalPath path = m_session.dataFolder().PrintConfigPath();
   if (m_targets.Print.Execute(document, printConfig, m_session.basicConfig()) == 1 &&
       m_session.mayReplace(path, &m_targets.Window) && !printConfig.SaveToFile(path))
     ReportUnwritable(m_session.messages(), &m_targets.Window, path, printConfig.LastError());
@@ -214,12 +262,13 @@ void MainCommands::BtnMakeDataClick() {
   if (!Ask(m_session.messages(), &m_targets.Window, QStringLiteral("デフォルトのダミーデータで上書きしてよろしいか？")))
     return;
   auto document = std::make_unique<TThNoshiManager>();
-  document->PaperConfig.PaperName = "A4";
+  document->PaperConfig.PaperName = Cp932Text("A4");
   document->PaperConfig.PaperWidth = 297;
   document->PaperConfig.PaperHeight = 210;
   for (const DummyFrame& dummy : DummyFrames) {
     auto frame = std::make_unique<TThStringFrame>(dummy.Kind);
-    frame->Content = QStringToSjis(QString::fromUtf8(dummy.Content)).Bytes;
+    if (const Cp932Encoding content = QStringToCp932(QString::fromUtf8(dummy.Content)))
+      frame->Content = *content.text();
     frame->Left = dummy.Left;
     frame->Top = dummy.Top;
     frame->Width = 10;

@@ -7,6 +7,7 @@ class CommandBar;
 class FileDialogs;
 class InputPanel;
 class NoshiSession;
+class QString;
 class QWidget;
 class TFormConfigBasic;
 class TFormConfigLayout;
@@ -53,8 +54,17 @@ class MainCommands : public QObject {
   // The hidden maintenance commands that write the data folder's default files.
   void BtnSaveDebugFileClick();
   void BtnMakeDataClick();
+  // A file dropped on the window: a document opens as 開く opens it, a CSV file loads as
+  // CSVファイル読込 loads it and shows CSV mode; any other file is refused with a word why.
+  void openDroppedFile(const QString& path);
 
  private:
+  // Opens the document at path once unsaved changes may be dropped.
+  void openDocumentFile(const QString& path);
+  // Loads the CSV file at path into the table; false, with the user told why, when it cannot.
+  bool loadCsvFile(const QString& path);
+  // The menu of the documents used last, those that still exist.
+  void fillRecentDocumentsMenu();
   // True when there are no unsaved changes or the user agrees to drop them.
   bool unsavedDataQuestion();
   void saveDefaultFiles();

@@ -7,25 +7,29 @@
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
+#include "platform/LocalPathQString.h"
 #include "platform/MetafilePainter.h"
 #include "platform/ProgramFolders.h"
 #include "platform/QtTextMetrics.h"
+#include "platform/Utf8QString.h"
 #include "render/SheetRenderer.h"
 #include "ui/StandardMessages.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 NoshiSession::NoshiSession(const QString& dataFolder, const QString& documentsFolder, MessageBoxes& messages)
     : m_messages(messages),
-      m_dataFolder(LocalPath(dataFolder)),
+      m_dataFolder(QStringToLocalPath(dataFolder)),
+      m_recentDocuments(m_dataFolder.RecentDocumentsPath()),
       m_documentsFolder(documentsFolder),
       m_fonts(std::make_unique<FontResolver>()),
       m_metrics(std::make_unique<QtTextMetrics>(*m_fonts)),
       m_painter(std::make_unique<MetafilePainter>(*m_fonts)),
       m_document(std::make_unique<TThNoshiManager>()),
-      m_basicConfig(std::make_unique<TThBasicConfig>(std::string())),
+      m_basicConfig(std::make_unique<TThBasicConfig>(Cp932Text())),
       m_printConfig(std::make_unique<TThPrintConfig>()),
       m_backGroundImages(std::make_unique<TThBackGroundImageList>()),
       m_templates(std::make_unique<TThTemplateList>()) {
@@ -36,29 +40,32 @@ NoshiSession::NoshiSession(const QString& dataFolder, const QString& documentsFo
 NoshiSession::~NoshiSession() = default;
 
 void NoshiSession::loadAtStart(QWidget* window) {
-  QDir().mkpath(QFile::decodeName(m_dataFolder.Path().c_str()));
+  QDir().mkpath(LocalPathToQString(m_dataFolder.Path()));
 
-  const Cp932Conversion documents = QStringToSjis(m_documentsFolder);
-  m_basicConfig = std::make_unique<TThBasicConfig>(documents.Ok ? documents.Bytes : std::string());
+  // A documents folder whose name the settings file cannot hold gives no default save folder, never
+  // a relative one: it is used for this run and the user hears why it is not stored.
+  const Cp932Encoding documents = QStringToCp932(m_documentsFolder);
+  m_basicConfig = std::make_unique<TThBasicConfig>(documents ? *documents.text() : Cp932Text());
   if (!m_basicConfig->LoadFromFile(m_dataFolder.BasicConfigPath()) && PathExists(m_dataFolder.BasicConfigPath()))
     reportUnreadableAtStart(m_dataFolder.BasicConfigPath(), m_basicConfig->LastError(), window);
-  if (!documents.Ok)
+  if (!documents)
     m_unstorableSaveFolder =
         m_documentsFolder + (m_documentsFolder.endsWith(u'/') ? u""_qs : u"/"_qs) + u"Kelvane/"_qs;
-  QDir().mkpath(documents.Ok ? SjisToQString(m_basicConfig->DefaultSaveDir()) : m_unstorableSaveFolder);
-  if (m_basicConfig->BaseSaveDir.empty() && !documents.Ok)
+  QDir().mkpath(documents ? Cp932ToQString(m_basicConfig->DefaultSaveDir()) : m_unstorableSaveFolder);
+  if (m_basicConfig->BaseSaveDir.empty() && !documents)
     Inform(m_messages, window,
            QStringLiteral("保存先のフォルダー「%1」は、名前にShift-JISで表せない文字があるため設定に"
                           "記録できません。このまま使いますが、基本設定で別の保存先を選べます。")
                .arg(m_unstorableSaveFolder));
 
+  m_recentDocuments.Load();
   loadStartDocument(window);
 
   if (!m_printConfig->LoadFromFile(m_dataFolder.PrintConfigPath()) && PathExists(m_dataFolder.PrintConfigPath()))
     reportUnreadableAtStart(m_dataFolder.PrintConfigPath(), m_printConfig->LastError(), window);
 
   if (!m_backGroundImages->LoadFromFolder(m_dataFolder.BackGroundFolder()))
-    Inform(m_messages, window, QString::fromStdString(m_backGroundImages->LastError()));
+    Inform(m_messages, window, Utf8ToQString(m_backGroundImages->LastError()));
 
   if (!m_templates->LoadFromFile(m_dataFolder.TemplateListPath()) && PathExists(m_dataFolder.TemplateListPath()))
     reportUnreadableAtStart(m_dataFolder.TemplateListPath(), m_templates->LastError(), window);
@@ -74,7 +81,7 @@ void NoshiSession::loadStartDocument(QWidget* window) {
     loadDefaultDocument(window);
     return;
   }
-  const std::string path = LocalPath(SjisToQString(m_basicConfig->StartUpFilePath));
+  const LocalPath path = QStringToLocalPath(Cp932ToQString(m_basicConfig->StartUpFilePath));
   if (m_basicConfig->StartUpFilePath.empty() || !PathExists(path)) {
     Inform(m_messages, window, QStringLiteral("起動時に読み込むファイルの読み込みに失敗しました"));
     loadDefaultDocument(window);
@@ -88,27 +95,27 @@ void NoshiSession::loadStartDocument(QWidget* window) {
 }
 
 void NoshiSession::loadDefaultDocument(QWidget* window) {
-  const std::string path = m_dataFolder.DefaultDocumentPath();
+  const LocalPath path = m_dataFolder.DefaultDocumentPath();
   if (m_document->LoadFromFile(path)) return;
   ReportUnreadable(m_messages, window, path, m_document->LastError());
   // An A4 sheet still takes the title and the names; rendering gives it every kind of frame.
-  m_document->PaperConfig.PaperName = "A4";
+  m_document->PaperConfig.PaperName = Cp932Text("A4");
   m_document->PaperConfig.PaperWidth = 297;
   m_document->PaperConfig.PaperHeight = 210;
 }
 
-void NoshiSession::reportUnreadableAtStart(const std::string& path, const std::string& reason, QWidget* window) {
+void NoshiSession::reportUnreadableAtStart(const LocalPath& path, const Utf8Text& reason, QWidget* window) {
   m_unreadableAtStart.insert(path);
   ReportUnreadable(m_messages, window, path, reason);
 }
 
-bool NoshiSession::mayReplace(const std::string& path, QWidget* window) {
+bool NoshiSession::mayReplace(const LocalPath& path, QWidget* window) {
   if (!m_unreadableAtStart.contains(path)) return true;
-  const bool replace =
-      Ask(m_messages, window,
-          QStringLiteral("「%1」は起動時に読み込めなかったファイルです。\n今の内容で置き換えると、元の内容は失われます。"
-                         "置き換えますか？")
-              .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str()))));
+  const bool replace = Ask(
+      m_messages, window,
+      QStringLiteral("「%1」は起動時に読み込めなかったファイルです。\n今の内容で置き換えると、元の内容は失われます。"
+                     "置き換えますか？")
+          .arg(QDir::toNativeSeparators(LocalPathToQString(path))));
   if (replace) m_unreadableAtStart.erase(path);
   return replace;
 }
@@ -130,25 +137,36 @@ Metafile NoshiSession::renderPreview(bool adjust) {
   return sheet;
 }
 
-bool NoshiSession::openDocument(const std::string& path, QWidget* window) {
+bool NoshiSession::openDocument(const LocalPath& path, QWidget* window) {
   if (!m_document->LoadFromFile(path)) {
     ReportUnreadable(m_messages, window, path, m_document->LastError());
     return false;
   }
   renderPreview(false);
   m_history.reset(*m_document);
+  rememberDocument(path);
   emit documentReplaced();
   emit changed();
   return true;
 }
 
-bool NoshiSession::saveDocument(const std::string& path, QWidget* window) {
+bool NoshiSession::saveDocument(const LocalPath& path, QWidget* window) {
   if (!m_document->SaveToFile(path)) {
     ReportUnwritable(m_messages, window, path, m_document->LastError());
     return false;
   }
   m_history.markSaved();
+  rememberDocument(path);
   return true;
+}
+
+void NoshiSession::rememberDocument(const LocalPath& path) {
+  // The list only saves a trip through the file dialog: a list that cannot be written is not worth
+  // a message, and stays in memory for this run.
+  // A path given on the command line may be relative to a folder the next run does not start in.
+  const QString absolute = QFileInfo(LocalPathToQString(path)).absoluteFilePath();
+  Utf8Text error;
+  (void)m_recentDocuments.Add(QStringToLocalPath(absolute), error);
 }
 
 void NoshiSession::replaceDocument(std::unique_ptr<TThNoshiManager> document) {
@@ -158,7 +176,7 @@ void NoshiSession::replaceDocument(std::unique_ptr<TThNoshiManager> document) {
 }
 
 QString NoshiSession::saveFolder() const {
-  return m_basicConfig->BaseSaveDir.empty() ? m_unstorableSaveFolder : SjisToQString(m_basicConfig->BaseSaveDir);
+  return m_basicConfig->BaseSaveDir.empty() ? m_unstorableSaveFolder : Cp932ToQString(m_basicConfig->BaseSaveDir);
 }
 
 void NoshiSession::SetupFileDialogs(const QString& folder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/DataFolder.h"
+#include "model/RecentDocuments.h"
 #include "platform/FileDialogs.h"
 #include "render/Metafile.h"
 #include "ui/DocumentChange.h"
@@ -12,7 +13,6 @@
 
 #include <memory>
 #include <set>
-#include <string>
 
 class FontResolver;
 class MessageBoxes;
@@ -51,6 +51,8 @@ class NoshiSession : public QObject {
   QtTextMetrics& textMetrics() const { return *m_metrics; }
   MetafilePainter& metafilePainter() const { return *m_painter; }
   MessageBoxes& messages() const { return m_messages; }
+  // The documents opened or saved last, newest first; each open and save puts its file first.
+  RecentDocuments& recentDocuments() { return m_recentDocuments; }
 
   // The user changed the document: one step of the history, then every view redraws.
   void documentChanged(DocumentChange change);
@@ -63,14 +65,14 @@ class NoshiSession : public QObject {
   Metafile renderPreview(bool adjust);
   // Opens the document at path in place of the open one with a fresh history; on failure the user
   // hears why (over window) and nothing changes.
-  bool openDocument(const std::string& path, QWidget* window);
-  bool saveDocument(const std::string& path, QWidget* window);
+  bool openDocument(const LocalPath& path, QWidget* window);
+  bool saveDocument(const LocalPath& path, QWidget* window);
   // Takes document in place of the open one, with a fresh history; the caller redraws.
   void replaceDocument(std::unique_ptr<TThNoshiManager> document);
 
   // Whether a settings or template file may be written: one that could not be read at start is
   // replaced only when the user, told that its old contents will be lost, agrees.
-  bool mayReplace(const std::string& path, QWidget* window);
+  bool mayReplace(const LocalPath& path, QWidget* window);
   // Where documents and PDF files are saved: the stored folder, or, when the documents folder's
   // name cannot be stored as code page 932 text, that folder for this run.
   QString saveFolder() const;
@@ -89,14 +91,16 @@ class NoshiSession : public QObject {
  private:
   void loadStartDocument(QWidget* window);
   void loadDefaultDocument(QWidget* window);
-  void reportUnreadableAtStart(const std::string& path, const std::string& reason, QWidget* window);
+  void reportUnreadableAtStart(const LocalPath& path, const Utf8Text& reason, QWidget* window);
+  void rememberDocument(const LocalPath& path);
 
   MessageBoxes& m_messages;
   DataFolder m_dataFolder;
+  RecentDocuments m_recentDocuments;
   QString m_documentsFolder;
   QString m_unstorableSaveFolder;  // empty when the documents folder can be stored
   // Settings and template files that could not be read at start, until the user agrees to replace one.
-  std::set<std::string> m_unreadableAtStart;
+  std::set<LocalPath> m_unreadableAtStart;
   FileDialogSetup m_openDialogNoshiFile;
   FileDialogSetup m_saveDialogNoshiFile;
   FileDialogSetup m_openDialogCsv;

@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-QStringList QtPrinterService::printerNames() { return InstalledPrinterNames(); }
+QList<InstalledPrinter> QtPrinterService::printers() { return InstalledPrinters(); }
 
 QString QtPrinterService::defaultPrinter() { return DefaultPrinterName(); }
 

@@ -5,7 +5,7 @@
 
 class QtPrinterService : public PrinterService {
  public:
-  QStringList printerNames() override;
+  QList<InstalledPrinter> printers() override;
   QString defaultPrinter() override;
   std::unique_ptr<PrinterDevice> openPrinter(const QString& name, QSizeF paperSize, QString& error) override;
   QString setupPrinter(QWidget* parent, const QString& name) override;

@@ -2,23 +2,24 @@
 #include "ui/StandardMessages.h"
 
 #include "platform/ApplicationTitle.h"
+#include "platform/LocalPathQString.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Utf8QString.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
-QString ShownPath(const std::string& path) { return QDir::toNativeSeparators(QFile::decodeName(path.c_str())); }
+QString ShownPath(const LocalPath& path) { return QDir::toNativeSeparators(LocalPathToQString(path)); }
 }  // namespace
 
-void ReportUnreadable(MessageBoxes& messages, QWidget* parent, const std::string& path, const std::string& reason) {
+void ReportUnreadable(MessageBoxes& messages, QWidget* parent, const LocalPath& path, const Utf8Text& reason) {
   Inform(messages, parent,
-         QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(ShownPath(path), QString::fromStdString(reason)));
+         QStringLiteral("「%1」を読み込めませんでした。\n%2").arg(ShownPath(path), Utf8ToQString(reason)));
 }
 
-void ReportUnwritable(MessageBoxes& messages, QWidget* parent, const std::string& path, const std::string& reason) {
+void ReportUnwritable(MessageBoxes& messages, QWidget* parent, const LocalPath& path, const Utf8Text& reason) {
   Inform(messages, parent,
-         QStringLiteral("「%1」に保存できませんでした。\n%2").arg(ShownPath(path), QString::fromStdString(reason)));
+         QStringLiteral("「%1」に保存できませんでした。\n%2").arg(ShownPath(path), Utf8ToQString(reason)));
 }
 
 void Inform(MessageBoxes& messages, QWidget* parent, const QString& text) {

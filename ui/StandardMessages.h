@@ -1,14 +1,14 @@
 // The messages and questions that several windows put to the user, each worded in one place.
 #pragma once
 
-#include <string>
-
+class LocalPath;
 class MessageBoxes;
 class QString;
 class QWidget;
+class Utf8Text;
 
-void ReportUnreadable(MessageBoxes& messages, QWidget* parent, const std::string& path, const std::string& reason);
-void ReportUnwritable(MessageBoxes& messages, QWidget* parent, const std::string& path, const std::string& reason);
+void ReportUnreadable(MessageBoxes& messages, QWidget* parent, const LocalPath& path, const Utf8Text& reason);
+void ReportUnwritable(MessageBoxes& messages, QWidget* parent, const LocalPath& path, const Utf8Text& reason);
 void Inform(MessageBoxes& messages, QWidget* parent, const QString& text);
 bool Ask(MessageBoxes& messages, QWidget* parent, const QString& text);
 // True when the user agrees to go on without saving the document's changes.

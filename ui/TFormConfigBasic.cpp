@@ -6,8 +6,8 @@
 #include "model/TThStringFrame.h"
 #include "platform/BgrColor.h"
 #include "platform/ColorDialogs.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
-#include "platform/Cp932Text.h"
 #include "platform/MessageBoxes.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ComboHelpers.h"
@@ -59,7 +59,7 @@ QWidget#StartUpHeader {
 QLineEdit[readOnly="true"] { background: #ebe7e2; color: #333333; border: 1px solid #c9bfb2; padding: 1px 4px; }
 )";
 
-QString DefaultFontName() { return SjisToQString(DefaultFrameFontName); }
+QString DefaultFontName() { return Cp932ToQString(DefaultFrameFontName); }
 
 // A folder as the settings keep it: forward slashes and exactly one trailing separator. No folder
 // stays none rather than becoming the root.
@@ -110,7 +110,7 @@ TFormConfigBasic::TFormConfigBasic(NoshiSession& session, FileDialogs& files, Co
 
   // Only faces whose names the settings file can hold are offered.
   for (const QString& name : VerticalFontNames(session.fonts()))
-    if (QStringToSjis(name).Ok) m_fontNames << name;
+    if (QStringToCp932(name)) m_fontNames << name;
   m_fontList->addItems(m_fontNames);
   SelectComboItem(m_fontList, DefaultFontName(), DefaultFontName());
 
@@ -243,7 +243,7 @@ void TFormConfigBasic::prepare(TThBasicConfig& config) {
 }
 
 void TFormConfigBasic::prepareStartUpFileDialog() {
-  const QString folder = FolderWithSeparator(SjisToQString(m_config->BaseSaveDir));
+  const QString folder = FolderWithSeparator(Cp932ToQString(m_config->BaseSaveDir));
   m_openDialogNoshiFile = {folder, QStringLiteral("ケルヴァンファイル|*.kvd"), QStringLiteral("kvd"),
                            folder + QStringLiteral("*.kvd")};
 }
@@ -254,12 +254,12 @@ void TFormConfigBasic::LoadControls() {
   for (QObject* control : std::initializer_list<QObject*>{m_baseSaveDir, m_startUpFilePath, m_fontList, m_lineSpace,
                                                           m_useStartUpFile, m_useConvertHan2Zen, m_fontBold})
     blockers.emplace_back(control);
-  m_baseSaveDir->setText(SjisToQString(m_config->BaseSaveDir));
-  m_startUpFilePath->setText(SjisToQString(m_config->StartUpFilePath));
+  m_baseSaveDir->setText(Cp932ToQString(m_config->BaseSaveDir));
+  m_startUpFilePath->setText(Cp932ToQString(m_config->StartUpFilePath));
   m_useStartUpFile->setChecked(m_config->UseStartUpFile);
   m_selectStartUpFile->setEnabled(m_config->UseStartUpFile);
   m_useConvertHan2Zen->setChecked(m_config->UseConvertHan2Zen);
-  SelectComboItem(m_fontList, ListedFontName(m_fontNames, SjisToQString(m_config->FontName), m_session.fonts()),
+  SelectComboItem(m_fontList, ListedFontName(m_fontNames, Cp932ToQString(m_config->FontName), m_session.fonts()),
                   DefaultFontName());
   m_fontBold->setChecked(m_config->FontBold);
   SelectComboItem(m_lineSpace, QString::number(m_config->LineSpace), QStringLiteral("0"));
@@ -272,12 +272,13 @@ void TFormConfigBasic::InputAreaChange(QObject* sender) {
   if (m_config == nullptr) return;
   // The paths were checked when they were chosen; a stored path that does not come back through
   // the conversion unchanged is kept as its bytes rather than replaced by a damaged copy.
-  if (const Cp932Conversion path = QStringToSjis(m_baseSaveDir->text()); path.Ok) m_config->BaseSaveDir = path.Bytes;
-  if (const Cp932Conversion path = QStringToSjis(m_startUpFilePath->text()); path.Ok)
-    m_config->StartUpFilePath = path.Bytes;
+  if (const Cp932Encoding path = QStringToCp932(m_baseSaveDir->text())) m_config->BaseSaveDir = *path.text();
+  if (const Cp932Encoding path = QStringToCp932(m_startUpFilePath->text())) m_config->StartUpFilePath = *path.text();
   m_config->UseStartUpFile = m_useStartUpFile->isChecked();
   m_config->UseConvertHan2Zen = m_useConvertHan2Zen->isChecked();
-  m_config->FontName = QStringToSjis(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())).Bytes;
+  // Only names that convert are listed.
+  if (const Cp932Encoding font = QStringToCp932(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())))
+    m_config->FontName = *font.text();
   m_config->FontBold = m_fontBold->isChecked();
   m_config->LineSpace = ComboItemOr(m_lineSpace, m_lineSpace->currentIndex(), QStringLiteral("0")).toInt();
   m_config->FontColorHappy = m_fontColorHappy->color();
@@ -288,7 +289,7 @@ void TFormConfigBasic::InputAreaChange(QObject* sender) {
     m_session.documentChanged(DocumentChange::AppliedToAll);
   } else {
     if (sender == m_baseSaveDir) {
-      m_session.SetupFileDialogs(SjisToQString(m_config->BaseSaveDir));
+      m_session.SetupFileDialogs(Cp932ToQString(m_config->BaseSaveDir));
       prepareStartUpFileDialog();
     }
     // The full-width option and the inks change how the sheet is drawn.
@@ -346,7 +347,7 @@ void TFormConfigBasic::pngBtnResetClick() {
   if (!Ask(messages, this, QStringLiteral("基本設定を初期状態に戻してよろしいですか？"))) return;
   m_config->ResetDefaults();
   LoadControls();
-  m_session.SetupFileDialogs(SjisToQString(m_config->BaseSaveDir));
+  m_session.SetupFileDialogs(Cp932ToQString(m_config->BaseSaveDir));
   prepareStartUpFileDialog();
   saveSettings();
   if (!Ask(messages, this, QStringLiteral("現在編集中の全ての文字枠に設定を反映しますか？"))) {
@@ -361,16 +362,16 @@ void TFormConfigBasic::pngBtnResetClick() {
 }
 
 void TFormConfigBasic::saveSettings() {
-  const std::string path = m_session.dataFolder().BasicConfigPath();
+  const LocalPath path = m_session.dataFolder().BasicConfigPath();
   if (!m_session.mayReplace(path, this) || m_config->SaveToFile(path)) return;
   ReportUnwritable(m_session.messages(), this, path, m_config->LastError());
 }
 
 bool TFormConfigBasic::acceptsPath(const QString& path) {
-  const Cp932Conversion converted = QStringToSjis(path);
-  if (converted.Ok) return true;
+  const Cp932Encoding converted = QStringToCp932(path);
+  if (converted) return true;
   Inform(m_session.messages(), this,
          QStringLiteral("「%1」にはこのプログラムで扱えない文字「%2」が含まれているため選択できません。")
-             .arg(QDir::toNativeSeparators(path), converted.FailedCharacter));
+             .arg(QDir::toNativeSeparators(path), FailedCharacter(converted)));
   return false;
 }

@@ -3,7 +3,7 @@
 
 #include "model/TThBackGroundImageList.h"
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "ui/Cp932Input.h"
 #include "ui/ImageButton.h"
 #include "ui/NoshiSession.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-std::vector<std::pair<std::int32_t, std::string>> Entries(const TThTemplateList& templates) {
-  std::vector<std::pair<std::int32_t, std::string>> entries;
+std::vector<std::pair<std::int32_t, Cp932Text>> Entries(const TThTemplateList& templates) {
+  std::vector<std::pair<std::int32_t, Cp932Text>> entries;
   for (int i = 0; i < templates.Count(); ++i)
     entries.emplace_back(templates.Items(i)->BackGroundImageNo, templates.Items(i)->Title);
   return entries;
@@ -194,7 +194,7 @@ void TFormConfigTemplate::LoadControls() {
     // A number beyond the background list shows an empty picture rather than reading past the list.
     button->setPicture(entry != nullptr ? m_thumbnails.Of(entry->BackGroundImageNo) : QPixmap());
     button->setEnabled(entry != nullptr);
-    edit->setText(entry != nullptr ? SjisToQString(entry->Title) : QString());
+    edit->setText(entry != nullptr ? Cp932ToQString(entry->Title) : QString());
     edit->setEnabled(entry != nullptr);
   }
   // The example strip shows the first backgrounds in the order a click steps through them.
@@ -216,14 +216,14 @@ void TFormConfigTemplate::InputAreaChange(int tag, bool imageClicked) {
   QLineEdit* edit = m_edits[static_cast<std::size_t>(tag)];
   if (!AcceptsCp932(edit->text(), m_session.messages(), this)) {
     // The stored title stands; the field shows it again with the cursor where the typing was.
-    const QString stored = SjisToQString(entry->Title);
+    const QString stored = Cp932ToQString(entry->Title);
     const int cursor = edit->cursorPosition() - static_cast<int>(edit->text().size() - stored.size());
     const QSignalBlocker quiet(edit);
     edit->setText(stored);
     edit->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(stored.size())));
     return;
   }
-  entry->Title = QStringToSjis(edit->text()).Bytes;
+  if (const Cp932Encoding title = QStringToCp932(edit->text())) entry->Title = *title.text();
   if (imageClicked) {
     if (const TThBackGroundImage* next = m_backGroundImages->NextOf(entry->BackGroundImageNo)) {
       entry->BackGroundImageNo = next->Number;
@@ -238,7 +238,7 @@ void TFormConfigTemplate::pngBtnResetClick() {
   if (!Ask(m_session.messages(), this, ResetQuestion)) return;
   // Read into a list of its own: a missing or damaged factory file must not empty the user's
   // templates, which closing the dialog would then write over template.dat.
-  const std::string path = m_session.dataFolder().DefaultTemplateListPath();
+  const LocalPath path = m_session.dataFolder().DefaultTemplateListPath();
   TThTemplateList factory;
   if (!factory.LoadFromFile(path)) {
     ReportUnreadable(m_session.messages(), this, path, factory.LastError());
@@ -258,7 +258,7 @@ void TFormConfigTemplate::done(int result) {
 
 void TFormConfigTemplate::saveTemplates(const TThTemplateList& templates) {
   // The dialog has closed: the window under it asks and tells.
-  const std::string path = m_session.dataFolder().TemplateListPath();
+  const LocalPath path = m_session.dataFolder().TemplateListPath();
   if (!m_session.mayReplace(path, parentWidget()) || templates.SaveToFile(path)) return;
   ReportUnwritable(m_session.messages(), parentWidget(), path, templates.LastError());
 }

@@ -49,7 +49,7 @@ class TFormConfigTemplate : public QDialog {
   TThTemplateList* m_templates = nullptr;
   // The background number and title of every entry as the dialog opened: closing without an edit
   // writes nothing.
-  std::vector<std::pair<std::int32_t, std::string>> m_openedWith;
+  std::vector<std::pair<std::int32_t, Cp932Text>> m_openedWith;
   TThBackGroundImageList* m_backGroundImages = nullptr;
   BackGroundThumbnails m_thumbnails;
   double m_scale = 1.0;

@@ -4,7 +4,7 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThStringFrame.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/MessageBoxes.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ComboHelpers.h"
@@ -39,14 +39,14 @@ constexpr int CsvHeight = 191;
 constexpr int DefaultFontSize = 20;
 constexpr int LabelPixels = 15;
 
-QString DefaultFontName() { return SjisToQString(DefaultFrameFontName); }
+QString DefaultFontName() { return Cp932ToQString(DefaultFrameFontName); }
 
 // The memos show plain line breaks; the frame keeps CR LF.
-QString MemoText(const std::string& text) {
-  return SjisToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString MemoText(const Cp932Text& text) {
+  return Cp932ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-std::string FrameText(QString memo) { return QStringToSjis(memo.replace(u'\n', QStringLiteral("\r\n"))).Bytes; }
+Cp932Encoding FrameText(QString memo) { return QStringToCp932(memo.replace(u'\n', QStringLiteral("\r\n"))); }
 
 QGroupBox* Group(const char* objectName, const char* title, QWidget* content) {
   auto* group = new QGroupBox(QString::fromUtf8(title));
@@ -162,6 +162,9 @@ void TFormEditContent::buildControls() {
   m_insertMerge->setObjectName(QStringLiteral("pngBtnInsertMergeString"));
   m_insertMerge->setToolTip(QStringLiteral("合成文字を置く位置として「#」を内容に入れます"));
   m_insertMerge->setCursor(Qt::PointingHandCursor);
+  // Users confirm a choice in a list with Enter; that must never put a mark into the text.
+  m_insertMerge->setAutoDefault(false);
+  m_insertMerge->setDefault(false);
   connect(m_insertMerge, &QPushButton::clicked, this, &TFormEditContent::pngBtnInsertMergeStringClick);
   for (QWidget* text : std::initializer_list<QWidget*>{m_contentLabel, m_mergeLabel, m_insertMerge})
     text->setFont(FormFont(LabelPixels));
@@ -218,7 +221,7 @@ void TFormEditContent::LoadControls() {
                                                           m_content, m_mergeString, m_fontColor})
     blockers.emplace_back(control);
   const TThStringFrame& frame = *m_editedFrame;
-  SelectComboItem(m_fontList, ListedFontName(m_fontNames, SjisToQString(frame.FontName), m_session.fonts()),
+  SelectComboItem(m_fontList, ListedFontName(m_fontNames, Cp932ToQString(frame.FontName), m_session.fonts()),
                   DefaultFontName());
   SelectComboItem(m_fontSize, QString::number(frame.FontSize), QString::number(DefaultFontSize));
   m_fontColor->setColor(frame.FontColor);
@@ -246,14 +249,16 @@ void TFormEditContent::InputAreaChange(QObject* sender) {
     return;
   }
   TThStringFrame& frame = *m_editedFrame;
-  frame.FontName = QStringToSjis(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())).Bytes;
+  // A face whose name the document cannot hold leaves the frame's face as it was.
+  if (const Cp932Encoding font = QStringToCp932(ComboItemOr(m_fontList, m_fontList->currentIndex(), DefaultFontName())))
+    frame.FontName = *font.text();
   frame.FontSize = ComboItemOr(m_fontSize, m_fontSize->currentIndex(), QString::number(DefaultFontSize)).toInt();
   frame.FontColor = m_fontColor->color();
   frame.FontBold = m_fontBold->isChecked();
   if (m_layout->checkedId() >= 0) frame.FontLayout = static_cast<std::uint8_t>(m_layout->checkedId());
   frame.LineSpace = ComboItemOr(m_lineSpace, m_lineSpace->currentIndex(), QStringLiteral("0")).toInt();
-  frame.Content = FrameText(content);
-  frame.MergeString = FrameText(mergeString);
+  if (const Cp932Encoding text = FrameText(content)) frame.Content = *text.text();
+  if (const Cp932Encoding text = FrameText(mergeString)) frame.MergeString = *text.text();
 
   TThStringFrameList& frames = m_session.document().StringFrames;
   DocumentChange change = sender == m_content || sender == m_mergeString ? DocumentChange::FrameTextTyped

@@ -5,10 +5,12 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/CommandBar.h"
+#include "ui/FileDropFilter.h"
 #include "ui/InputPanel.h"
 #include "ui/MainCommands.h"
 #include "ui/NoshiSession.h"
@@ -85,7 +87,7 @@ void TFormMain::buildWindow() {
   // Named as the font lists name it, so that the edit dialog shows the brush face selected.
   const QString brush = m_session.fonts().brushFamily();
   const QString brushFace = u'@' + brush;
-  m_inputPanel->setBrushFace(!brush.isEmpty() && QStringToSjis(brushFace).Ok ? brushFace : QString());
+  m_inputPanel->setBrushFace(!brush.isEmpty() && QStringToCp932(brushFace) ? brushFace : QString());
   m_previewPanel = new PreviewPanel(m_session.metafilePainter(), this);
   connect(m_inputPanel, &InputPanel::documentEdited, &m_session, &NoshiSession::documentChanged);
   connect(m_inputPanel, &InputPanel::lineChanged, this, [this] { RefreshView(false); });
@@ -129,10 +131,16 @@ void TFormMain::createDialogs() {
                                 {*this, *m_commandBar, *m_inputPanel, m_files, *m_formSelectTemplate,
                                  *m_formConfigLayout, *m_formConfigBasic, *m_formConfigTemplate, *m_formPrint},
                                 this);
+  // A document or a CSV file dropped anywhere on the window opens; text boxes would take its name.
+  auto* drops = new FileDropFilter([this](const QString& path) { m_commands->openDroppedFile(path); }, this);
+  setAcceptDrops(true);
+  installEventFilter(drops);
+  for (QWidget* control : findChildren<QWidget*>())
+    if (control->window() == this && control->acceptDrops()) control->installEventFilter(drops);
 }
 
 void TFormMain::OpenStartupDocument(const QString& path) {
-  const std::string localPath = LocalPath(path);
+  const LocalPath localPath = QStringToLocalPath(path);
   if (path.isEmpty() || !PathExists(localPath)) return;
   m_session.openDocument(localPath, this);
 }

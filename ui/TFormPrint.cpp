@@ -1,11 +1,12 @@
 // The print dialog with its preview.
 #include "ui/TFormPrint.h"
 
+#include "common/PhraseWrap.h"
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
 #include "platform/ApplicationTitle.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtTextMetrics.h"
@@ -16,21 +17,26 @@
 #include "ui/DigitKeyFilter.h"
 #include "ui/ImageButton.h"
 #include "ui/NoshiSession.h"
+#include "ui/PrinterList.h"
 #include "ui/SheetPreview.h"
+#include "ui/StandardMessages.h"
 #include "ui/WindowFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -40,12 +46,37 @@ namespace {
 
 constexpr int LabelPixels = 15;
 constexpr double OffsetStep = 0.2;  // mm per arrow click
+constexpr int NoteWidth = 300;      // pixels a line of the settings panel's notes may take
 
 // The offset a field holds, 0 when its text is not a number.
 double OffsetIn(const QLineEdit& field) {
   bool ok = false;
   const double value = field.text().toDouble(&ok);
   return ok && std::isfinite(value) ? value : 0;
+}
+
+// A saved file opened in the desktop's viewer for its kind.
+void OpenInViewer(const QUrl& file) { QDesktopServices::openUrl(file); }
+
+// The printer as the list shows it: the name the user gave it, else its queue, and its state.
+QString PrinterLabel(const InstalledPrinter& printer) {
+  const QString name = printer.Description.isEmpty() ? printer.Name : printer.Description;
+  const QString state = !printer.AcceptingJobs                    ? QStringLiteral("受付停止")
+                        : printer.State == PrinterState::Stopped  ? QStringLiteral("停止中")
+                        : printer.State == PrinterState::Printing ? QStringLiteral("印刷中")
+                                                                  : QStringLiteral("待機中");
+  return QStringLiteral("%1（%2）").arg(name, state);
+}
+
+// Japanese text in lines no wider than width pixels, broken between phrases and never inside a word.
+QString BetweenPhrases(const QString& text, const QFontMetrics& metrics, int width) {
+  const auto measure = [&metrics](std::u16string_view part) {
+    return double(metrics.horizontalAdvance(QString::fromUtf16(part.data(), qsizetype(part.size()))));
+  };
+  QStringList lines;
+  for (const std::u16string& line : WrapBetweenPhrases(text.toStdU16String(), measure, width))
+    lines.append(QString::fromStdU16String(line));
+  return lines.join(u'\n');
 }
 
 QLabel* Caption(const char* text, QWidget* parent = nullptr) {
@@ -87,7 +118,7 @@ class ClickableLabel : public QLabel {
 }  // namespace
 
 TFormPrint::TFormPrint(NoshiSession& session, FileDialogs& files, PrinterService& printers, QWidget* parent)
-    : QDialog(parent), m_session(session), m_files(files), m_printers(printers) {
+    : QDialog(parent), m_session(session), m_files(files), m_printers(printers), m_openFile(OpenInViewer) {
   setObjectName(QStringLiteral("TFormPrint"));
   setWindowTitle(QStringLiteral("印刷プレビュー"));
   setModal(true);
@@ -134,10 +165,18 @@ QWidget* TFormPrint::buildSettings() {
   auto* onlyNumbers = new DigitKeyFilter(QString(), this);
 
   QGroupBox* printing = Group("印刷設定");
-  m_printerList = new QComboBox;
+  m_printerList = new PrinterList;
   m_printerList->setObjectName(QStringLiteral("CBPrinterList"));
   m_printerList->setFont(FormFont(LabelPixels));
   m_printerList->setMinimumContentsLength(14);
+  m_printerList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  m_noPrinterNote = Caption("");
+  m_noPrinterNote->setObjectName(QStringLiteral("lblNoPrinter"));
+  m_noPrinterNote->setText(
+      BetweenPhrases(QStringLiteral("プリンターがありません。システムの設定の「プリンター」から追加してください。"),
+                     m_noPrinterNote->fontMetrics(), NoteWidth));
+  m_noPrinterNote->setStyleSheet(QStringLiteral("color: #b3282d;"));
+  m_noPrinterNote->hide();
   m_printerConfig = new ImageButton(QStringLiteral("pngBtnPrinterConfig"), QStringLiteral("設定"),
                                     ButtonIcon::BasicConfig, ImageButton::Shape::Small);
   m_printerConfig->setFont(FormFont(13));
@@ -149,11 +188,12 @@ QWidget* TFormPrint::buildSettings() {
   grid->addWidget(Caption("プリンター"), 0, 0, 1, 2);
   grid->addWidget(m_printerList, 1, 0);
   grid->addWidget(m_printerConfig, 1, 1);
+  grid->addWidget(m_noPrinterNote, 2, 0, 1, 2);
   auto* copies = new QHBoxLayout;
   copies->addWidget(Caption("印刷枚数"));
   copies->addWidget(m_printNum);
   copies->addStretch(1);
-  grid->addLayout(copies, 2, 0, 1, 2);
+  grid->addLayout(copies, 3, 0, 1, 2);
   column->addWidget(printing);
 
   QGroupBox* position = Group("印刷位置微調整");
@@ -256,7 +296,7 @@ QWidget* TFormPrint::buildButtons() {
   auto* box = new QWidget;
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
-  auto* cancel = new ImageButton(QStringLiteral("pngBtnCancel"), QStringLiteral("キャンセル"), ButtonIcon::ClearCsv,
+  auto* cancel = new ImageButton(QStringLiteral("pngBtnCancel"), QStringLiteral("キャンセル"), ButtonIcon::Cancel,
                                  ImageButton::Shape::Wide);
   auto* print = new ImageButton(QStringLiteral("pngBtnPrint"), QStringLiteral("印刷する"), ButtonIcon::Print,
                                 ImageButton::Shape::Wide);
@@ -302,6 +342,7 @@ void TFormPrint::done(int result) {
 void TFormPrint::connectChangeEvents() {
   const auto change = [this] { InputAreaChange(); };
   connect(m_printerList, &QComboBox::currentIndexChanged, this, change);
+  connect(m_printerList, &PrinterList::aboutToOpen, this, &TFormPrint::refreshPrinterList);
   for (QSpinBox* field : {m_printNum, m_pageFrom, m_pageTo, m_pageNo}) connect(field, &QSpinBox::valueChanged, this, change);
   for (QLineEdit* field : {m_posLeft, m_posTop}) connect(field, &QLineEdit::textChanged, this, change);
   connect(m_containBGImage, &QCheckBox::clicked, this, change);
@@ -309,9 +350,16 @@ void TFormPrint::connectChangeEvents() {
 
 void TFormPrint::LoadPrinterList() {
   const QSignalBlocker quiet(m_printerList);
-  const QStringList names = m_printers.printerNames();
+  const QList<InstalledPrinter> printers = m_printers.printers();
+  QStringList names;
   m_printerList->clear();
-  m_printerList->addItems(names);
+  for (const InstalledPrinter& printer : printers) {
+    names.append(printer.Name);
+    // The job goes to the queue, which the item keeps beside the name it shows.
+    m_printerList->addItem(PrinterLabel(printer), printer.Name);
+    m_printerList->setItemData(m_printerList->count() - 1, printer.Name, Qt::ToolTipRole);
+  }
+  m_noPrinterNote->setVisible(names.isEmpty());
   if (!names.contains(m_currentPrinter)) {
     const QString standard = m_printers.defaultPrinter();
     m_currentPrinter = names.contains(standard) ? standard : names.value(0);
@@ -327,9 +375,9 @@ void TFormPrint::LoadControls() {
     blockers.emplace_back(control);
   if (m_document != nullptr) {
     const TThPrintConfig& config = *m_printConfig;
-    const int stored = m_printerList->findText(SjisToQString(config.PrinterName), Qt::MatchExactly);
+    const int stored = m_printerList->findData(Cp932ToQString(config.PrinterName));
     if (stored >= 0) {
-      m_currentPrinter = m_printerList->itemText(stored);
+      m_currentPrinter = m_printerList->itemData(stored).toString();
       m_printerList->setCurrentIndex(stored);
     }
     m_printNum->setValue(config.PrintNum);
@@ -358,8 +406,10 @@ void TFormPrint::InputAreaChange() {
   if (m_document == nullptr) return;
   TThPrintConfig& config = *m_printConfig;
   if (m_printerList->currentIndex() >= 0) {
-    m_currentPrinter = m_printerList->currentText();
-    config.PrinterName = QStringToSjis(m_currentPrinter).Bytes;
+    m_currentPrinter = m_printerList->currentData().toString();
+    // A printer whose name the settings file cannot hold is not remembered.
+    const Cp932Encoding name = QStringToCp932(m_currentPrinter);
+    config.PrinterName = name ? *name.text() : Cp932Text();
   }
   config.PrintNum = m_printNum->value();
   config.PrintPosLeft = OffsetIn(*m_posLeft);
@@ -367,6 +417,12 @@ void TFormPrint::InputAreaChange() {
   config.ContainBGImage = m_containBGImage->isChecked();
   if (m_pageNo->value() > 0) m_document->CsvManager.CurrentLine = m_pageNo->value() - 1;
   UpdatePreview();
+}
+
+void TFormPrint::refreshPrinterList() {
+  const QString before = m_currentPrinter;
+  LoadPrinterList();
+  if (m_currentPrinter != before) InputAreaChange();
 }
 
 void TFormPrint::pngBtnPrinterConfigClick() {
@@ -465,5 +521,11 @@ void TFormPrint::pngBtnSavePdfClick() {
       {folder, QStringLiteral("PDFファイル|*.pdf"), QStringLiteral("pdf"), folder + QStringLiteral("のし紙.pdf")});
   if (path.isEmpty()) return;
   PdfPrinterDevice pdf(path, QSizeF(m_document->PaperConfig.PaperWidth, m_document->PaperConfig.PaperHeight));
-  if (runJob(pdf, from, to)) accept();
+  if (!runJob(pdf, from, to)) return;
+  // The file dialog may have changed the name; the user is told where the file went.
+  const QString question = QStringLiteral("PDFファイルを保存しました。\n%1\n\nこのファイルを開きますか？")
+                               .arg(QDir::toNativeSeparators(path));
+  const bool openIt = Ask(m_session.messages(), this, question);
+  accept();
+  if (openIt) m_openFile(QUrl::fromLocalFile(path));
 }

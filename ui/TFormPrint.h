@@ -3,14 +3,17 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class PrinterDevice;
+class PrinterList;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QUrl;
 class QWidget;
 class SheetPreview;
 class FileDialogs;
@@ -36,6 +39,8 @@ class TFormPrint : public QDialog {
   void prepare(TThNoshiManager& document, TThPrintConfig& printConfig, const TThBasicConfig& basicConfig);
   // The printer the job goes to; empty when the system has none.
   const QString& currentPrinter() const { return m_currentPrinter; }
+  // What opens a saved PDF file when the user asks for it; the desktop's viewer unless replaced.
+  void setFileOpener(std::function<void(const QUrl&)> opener) { m_openFile = std::move(opener); }
 
  protected:
   void done(int result) override;
@@ -50,6 +55,8 @@ class TFormPrint : public QDialog {
   QWidget* offsetRow(const char* caption, QLineEdit*& field, const char* upDownName, Offset offset);
   void connectChangeEvents();
   void LoadPrinterList();
+  // The list read again as it opens; a printer that went is replaced by the default one.
+  void refreshPrinterList();
   void LoadControls();
   void UpdatePreview();
   void InputAreaChange();
@@ -70,8 +77,10 @@ class TFormPrint : public QDialog {
   TThPrintConfig* m_printConfig = nullptr;
   const TThBasicConfig* m_basicConfig = nullptr;
   QString m_currentPrinter;
+  std::function<void(const QUrl&)> m_openFile;
 
-  QComboBox* m_printerList = nullptr;
+  PrinterList* m_printerList = nullptr;
+  QLabel* m_noPrinterNote = nullptr;
   ImageButton* m_printerConfig = nullptr;
   QSpinBox* m_printNum = nullptr;
   QLineEdit* m_posLeft = nullptr;

@@ -4,7 +4,7 @@
 #include "model/TThBackGroundImageList.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "ui/TemplateSlot.h"
 #include "ui/WindowFonts.h"
 
@@ -98,7 +98,7 @@ void TFormSelectTemplate::FillTemplateSlots() {
   for (TemplateSlot* slot : m_slots) {
     // A number beyond the background list shows no picture rather than reading past the list.
     if (const TThTemplate* entry = m_templates->Items(slot->tag()))
-      slot->setTemplate(m_thumbnails.Of(entry->BackGroundImageNo), SjisToQString(entry->Title));
+      slot->setTemplate(m_thumbnails.Of(entry->BackGroundImageNo), Cp932ToQString(entry->Title));
     else
       slot->clear();
   }

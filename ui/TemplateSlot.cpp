@@ -3,6 +3,7 @@
 
 #include "ui/WindowFonts.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -62,7 +63,10 @@ void TemplateSlot::setTemplate(const QPixmap& picture, const QString& title) {
   QPixmap fitted = picture.isNull() ? QPixmap() : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   fitted.setDevicePixelRatio(devicePixelRatio());
   m_image->setPixmap(fitted);
-  m_title->setText(title);
+  // A long title ends in an ellipsis rather than being cut; the whole of it shows as the tip.
+  m_title->setText(m_title->fontMetrics().elidedText(title, Qt::ElideRight, m_title->width()));
+  setToolTip(title);
+  m_title->setToolTip(title);
   m_imageFrame->show();
   setHandCursor(true);
   update();
@@ -72,6 +76,8 @@ void TemplateSlot::clear() {
   m_filled = false;
   m_image->clear();
   m_title->clear();
+  setToolTip(QString());
+  m_title->setToolTip(QString());
   m_imageFrame->hide();
   setHandCursor(false);
   update();

@@ -2,7 +2,7 @@
 #include "ui/VerticalFontNames.h"
 
 #include "model/TThStringFrame.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontList.h"
 #include "platform/FontResolver.h"
 
@@ -12,7 +12,7 @@ QStringList VerticalFontNames(FontResolver& fonts) {
   QStringList vertical;
   for (const QString& name : names)
     if (name.startsWith(u'@')) vertical << name;
-  const QString standard = SjisToQString(DefaultFrameFontName);
+  const QString standard = Cp932ToQString(DefaultFrameFontName);
   const QString mincho = fonts.japaneseFamily(FontResolver::Kind::Mincho);
   if (!vertical.contains(standard) && fonts.kindOf(mincho) == FontResolver::Kind::Mincho) vertical.prepend(standard);
   return vertical;

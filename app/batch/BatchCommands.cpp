@@ -7,10 +7,12 @@
 #include "model/DataFolder.h"
 #include "model/FileIo.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "platform/MetafilePainter.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ShellFolders.h"
+#include "platform/Utf8QString.h"
 #include "print/CupsPrinterDevice.h"
 #include "print/PdfPrinterDevice.h"
 #include "print/PrintJob.h"
@@ -44,9 +46,9 @@ RenderMode ModeNamed(const QString& name) {
 namespace {
 
 // The documents folder as the settings hold it; none when its name cannot be held.
-std::string StorableDocumentsFolder() {
-  const Cp932Conversion folder = QStringToSjis(MyDocumentsFolder());
-  return folder.Ok ? folder.Bytes : std::string();
+Cp932Text StorableDocumentsFolder() {
+  const Cp932Encoding folder = QStringToCp932(MyDocumentsFolder());
+  return folder ? *folder.text() : Cp932Text();
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ BatchCommands::BatchCommands(const BatchArguments& arguments)
     : m_arguments(arguments), m_basicConfig(StorableDocumentsFolder()), m_metrics(m_fonts) {
   // The settings that change a sheet (full-width conversion, the background when printing) come
   // from the data folder; missing files leave the defaults.
-  const DataFolder data(LocalPath(arguments.dataDir.isEmpty() ? KelvaneDataFolder() : arguments.dataDir));
+  const DataFolder data(QStringToLocalPath(arguments.dataDir.isEmpty() ? KelvaneDataFolder() : arguments.dataDir));
   (void)m_basicConfig.LoadFromFile(data.BasicConfigPath());
   (void)m_printConfig.LoadFromFile(data.PrintConfigPath());
 }
@@ -88,9 +90,9 @@ int BatchCommands::info() {
 
 int BatchCommands::csv() {
   TThNoshiCsvManager table;
-  if (!table.LoadCsvFile(LocalPath(m_arguments.input)))
+  if (!table.LoadCsvFile(QStringToLocalPath(m_arguments.input)))
     return fail(QStringLiteral("CSVファイルを読み込めません: %1 (%2) / cannot read the CSV file")
-                    .arg(m_arguments.input, QString::fromStdString(table.LastError())));
+                    .arg(m_arguments.input, Utf8ToQString(table.LastError())));
   Print(CsvFileJson(table.Lines, table.MaxColumnCount()));
   return 0;
 }
@@ -118,13 +120,13 @@ int BatchCommands::png() {
   QByteArray encoded;
   QBuffer buffer(&encoded);
   buffer.open(QIODevice::WriteOnly);
-  std::string reason = "画像を作れません";
+  Utf8Text reason("画像を作れません");
   // Written whole or not at all: a failed write leaves the previous file and no partial one.
   if (!image.save(&buffer, "PNG") ||
-      !ReplaceFileContents(LocalPath(m_arguments.output), std::string_view(encoded.constData(), encoded.size()),
-                           reason))
+      !ReplaceFileContents(QStringToLocalPath(m_arguments.output),
+                           std::string_view(encoded.constData(), encoded.size()), reason))
     return fail(QStringLiteral("画像を書き込めません: %1 (%2) / cannot write the image")
-                    .arg(m_arguments.output, QString::fromStdString(reason)));
+                    .arg(m_arguments.output, Utf8ToQString(reason)));
   return 0;
 }
 
@@ -180,9 +182,9 @@ int BatchCommands::printMerge() {
 
 bool BatchCommands::prepareMergePrinting(TThNoshiManager& document) {
   if (!m_arguments.csv.isEmpty()) {
-    if (!document.CsvManager.LoadCsvFile(LocalPath(m_arguments.csv))) {
+    if (!document.CsvManager.LoadCsvFile(QStringToLocalPath(m_arguments.csv))) {
       fail(QStringLiteral("CSVファイルを読み込めません: %1 (%2) / cannot read the CSV file")
-               .arg(m_arguments.csv, QString::fromStdString(document.CsvManager.LastError())));
+               .arg(m_arguments.csv, Utf8ToQString(document.CsvManager.LastError())));
       return false;
     }
     document.DrawMode = DrawMode::Csv;
@@ -205,7 +207,7 @@ bool BatchCommands::prepareMergePrinting(TThNoshiManager& document) {
 bool BatchCommands::outputIsNotAnInput() {
   if (m_arguments.output.isEmpty()) return true;
   for (const QString& input : {m_arguments.input, m_arguments.csv}) {
-    if (input.isEmpty() || !SameFile(LocalPath(m_arguments.output), LocalPath(input))) continue;
+    if (input.isEmpty() || !SameFile(QStringToLocalPath(m_arguments.output), QStringToLocalPath(input))) continue;
     fail(QStringLiteral("出力先が読み込むファイルと同じです: %1 / the output is one of the inputs")
              .arg(m_arguments.output));
     return false;
@@ -214,9 +216,9 @@ bool BatchCommands::outputIsNotAnInput() {
 }
 
 bool BatchCommands::loadDocument(TThNoshiManager& document) {
-  if (document.LoadFromFile(LocalPath(m_arguments.input))) return true;
+  if (document.LoadFromFile(QStringToLocalPath(m_arguments.input))) return true;
   fail(QStringLiteral("文書を読み込めません: %1 (%2) / cannot read the document")
-           .arg(m_arguments.input, QString::fromStdString(document.LastError())));
+           .arg(m_arguments.input, Utf8ToQString(document.LastError())));
   return false;
 }
 

@@ -2,7 +2,7 @@
 #include "CsvFileJson.h"
 
 #include "model/TThStringList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 
 #include <QJsonArray>
 
@@ -10,9 +10,9 @@ QJsonObject CsvFileJson(const TThStringList& lines, int maxColumnCount) {
   QJsonArray records;
   for (int i = 0; i < lines.Count(); ++i) {
     QJsonArray fields;
-    for (const std::string& field : lines.Fields(i)) fields.append(SjisToQString(field));
+    for (const Cp932Text& field : lines.Fields(i)) fields.append(Cp932ToQString(field));
     records.append(
-        QJsonObject{{QStringLiteral("record"), SjisToQString(lines.Strings(i))}, {QStringLiteral("fields"), fields}});
+        QJsonObject{{QStringLiteral("record"), Cp932ToQString(lines.Strings(i))}, {QStringLiteral("fields"), fields}});
   }
   return {{QStringLiteral("records"), records}, {QStringLiteral("maxColumnCount"), maxColumnCount}};
 }

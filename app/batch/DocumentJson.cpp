@@ -2,13 +2,11 @@
 #include "DocumentJson.h"
 
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 
 #include <QJsonArray>
 
 namespace {
-
-QString Text(std::string_view sjis) { return SjisToQString(sjis); }
 
 QJsonObject FrameJson(const TThStringFrame& frame) {
   return {{QStringLiteral("kind"), frame.FrameKind},
@@ -16,20 +14,20 @@ QJsonObject FrameJson(const TThStringFrame& frame) {
           {QStringLiteral("top"), frame.Top},
           {QStringLiteral("width"), frame.Width},
           {QStringLiteral("height"), frame.Height},
-          {QStringLiteral("fontName"), Text(frame.FontName)},
+          {QStringLiteral("fontName"), Cp932ToQString(frame.FontName)},
           {QStringLiteral("fontSize"), frame.FontSize},
           {QStringLiteral("fontColor"), static_cast<qint64>(frame.FontColor)},
           {QStringLiteral("lineSpace"), frame.LineSpace},
           {QStringLiteral("fontLayout"), frame.FontLayout},
           {QStringLiteral("fontBold"), frame.FontBold},
           {QStringLiteral("positionFixed"), frame.PositionFixed},
-          {QStringLiteral("content"), Text(frame.Content)},
-          {QStringLiteral("mergeString"), Text(frame.MergeString)}};
+          {QStringLiteral("content"), Cp932ToQString(frame.Content)},
+          {QStringLiteral("mergeString"), Cp932ToQString(frame.MergeString)}};
 }
 
 QJsonObject CsvJson(const TThNoshiCsvManager& csv) {
   QJsonArray lines;
-  for (int i = 0; i < csv.Lines.Count(); ++i) lines.append(Text(csv.Lines.Strings(i)));
+  for (int i = 0; i < csv.Lines.Count(); ++i) lines.append(Cp932ToQString(csv.Lines.Strings(i)));
   return {{QStringLiteral("autoRebuild"), csv.AutoRebuild},
           {QStringLiteral("backgroundImageNo"), csv.BackGroundImageNo},
           {QStringLiteral("columns"), QJsonArray{csv.ColumnTitle(), csv.ColumnTitleLeft(), csv.ColumnTitleRight(),
@@ -59,7 +57,7 @@ QJsonObject DocumentJson(const TThNoshiManager& document) {
                                              {QStringLiteral("upDownMargin"), layout.UpDownMarginPercentage},
                                              {QStringLiteral("post"), layout.PostPercentage},
                                              {QStringLiteral("name"), layout.NamePercentage}}},
-      {QStringLiteral("paper"), QJsonObject{{QStringLiteral("name"), Text(document.PaperConfig.PaperName)},
+      {QStringLiteral("paper"), QJsonObject{{QStringLiteral("name"), Cp932ToQString(document.PaperConfig.PaperName)},
                                             {QStringLiteral("width"), document.PaperConfig.PaperWidth},
                                             {QStringLiteral("height"), document.PaperConfig.PaperHeight}}},
       {QStringLiteral("csv"), CsvJson(document.CsvManager)}};

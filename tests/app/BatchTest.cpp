@@ -1,6 +1,7 @@
 // kelvane-batch from the outside: its commands, what they print, exit statuses and files left.
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 
 #include "WriteFault.h"
 
@@ -20,6 +21,13 @@
 #include <sys/sysmacros.h>
 
 namespace {
+
+// The tests' texts are all code page 932 characters.
+Cp932Text Cp932(const QString& text) {
+  const Cp932Encoding encoding = QStringToCp932(text);
+  if (!encoding) qFatal("not code page 932: %s", qPrintable(text));
+  return *encoding.text();
+}
 
 struct Run {
   int status = -1;
@@ -71,10 +79,10 @@ class BatchTest : public QObject {
 
   void infoWithLayoutGivesTheSizesTheWindowShows() {
     TThNoshiManager document;
-    QVERIFY(document.LoadFromFile(QFile::encodeName(FactoryDocument()).toStdString()));
-    document.StringFrames.FindByKind(FrameKind::Name)->Content = QStringToSjis(u"山田太郎\r\n花子"_qs).Bytes;
+    QVERIFY(document.LoadFromFile(QStringToLocalPath(FactoryDocument())));
+    document.StringFrames.FindByKind(FrameKind::Name)->Content = Cp932(u"山田太郎\r\n花子"_qs);
     const QString path = m_folder.filePath(u"two-columns.kvd"_qs);
-    QVERIFY(document.SaveToFile(QFile::encodeName(path).toStdString()));
+    QVERIFY(document.SaveToFile(QStringToLocalPath(path)));
 
     const auto nameWidth = [](const Run& run) {
       return QJsonDocument::fromJson(run.output).object()[u"frames"_qs].toArray()[3][u"width"_qs].toDouble();
@@ -88,7 +96,7 @@ class BatchTest : public QObject {
   void csvListsEveryRecordWithItsFields_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("Shift-JIS") << QByteArray(
-        QStringToSjis(u"御祝,山田　太郎\r\n\"寿\",\"鈴木 \"\"一郎\"\"\",表\r\n"_qs).Bytes.c_str());
+        Cp932(u"御祝,山田　太郎\r\n\"寿\",\"鈴木 \"\"一郎\"\"\",表\r\n"_qs).bytes().c_str());
     const QString tabbed = u"\uFEFF御祝\t山田　太郎\r\n\"寿\"\t\"鈴木 \"\"一郎\"\"\"\t表\r\n"_qs;
     QTest::newRow("UTF-16 with tabs") << QByteArray(reinterpret_cast<const char*>(tabbed.utf16()),
                                                     tabbed.size() * 2);
@@ -246,7 +254,7 @@ class BatchTest : public QObject {
     QFETCH(int, oddity);
     // GIVEN the factory document made odd the way a damaged or foreign file may be
     TThNoshiManager document;
-    QVERIFY(document.LoadFromFile(QFile::encodeName(FactoryDocument()).toStdString()));
+    QVERIFY(document.LoadFromFile(QStringToLocalPath(FactoryDocument())));
     for (int i = 0; i < document.StringFrames.Count(); ++i) {
       TThStringFrame& frame = *document.StringFrames.Items(i);
       if (oddity == 1) frame.Left = frame.Top = frame.Width = std::numeric_limits<double>::quiet_NaN();
@@ -261,7 +269,7 @@ class BatchTest : public QObject {
     if (oddity == 4) document.DrawMode = 7;
     if (oddity == 5) document.PaperConfig.PaperWidth = document.PaperConfig.PaperHeight = 0;
     const QString path = m_folder.filePath(u"odd.kvd"_qs);
-    QVERIFY(document.SaveToFile(QFile::encodeName(path).toStdString()));
+    QVERIFY(document.SaveToFile(QStringToLocalPath(path)));
     // WHEN every command reads or draws it THEN each ends with a status of its own, never a crash
     for (const QStringList& command : {QStringList{u"info"_qs, path, u"--layout"_qs},
                                        QStringList{u"png"_qs, path, u"-o"_qs, m_folder.filePath(u"odd.png"_qs)},
@@ -427,13 +435,11 @@ class BatchTest : public QObject {
   // The factory document with names in kana and Latin letters as well, every frame in face.
   QString writeDocumentIn(const QString& face) {
     TThNoshiManager document;
-    if (!document.LoadFromFile(QFile::encodeName(FactoryDocument()).toStdString())) return {};
-    document.StringFrames.FindByKind(FrameKind::Name)->Content =
-        QStringToSjis(u"山田太郎\r\nさとう はなこ\r\nABC 123"_qs).Bytes;
-    for (int i = 0; i < document.StringFrames.Count(); ++i)
-      document.StringFrames.Items(i)->FontName = QStringToSjis(face).Bytes;
+    if (!document.LoadFromFile(QStringToLocalPath(FactoryDocument()))) return {};
+    document.StringFrames.FindByKind(FrameKind::Name)->Content = Cp932(u"山田太郎\r\nさとう はなこ\r\nABC 123"_qs);
+    for (int i = 0; i < document.StringFrames.Count(); ++i) document.StringFrames.Items(i)->FontName = Cp932(face);
     const QString path = m_folder.filePath(QStringLiteral("face-%1.kvd").arg(qHash(face)));
-    return document.SaveToFile(QFile::encodeName(path).toStdString()) ? path : QString();
+    return document.SaveToFile(QStringToLocalPath(path)) ? path : QString();
   }
 
   QImage rasterUnder(const QString& document, const QString& locale) {
@@ -447,7 +453,7 @@ class BatchTest : public QObject {
     const QString path = m_folder.filePath(u"rows.csv"_qs);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-      file.write(QStringToSjis(u"御祝,山田太郎\r\n寿,鈴木一郎\r\n内祝,佐藤花子\r\n"_qs).Bytes.c_str());
+      file.write(Cp932(u"御祝,山田太郎\r\n寿,鈴木一郎\r\n内祝,佐藤花子\r\n"_qs).bytes().c_str());
     return path;
   }
 

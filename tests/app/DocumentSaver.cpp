@@ -11,10 +11,10 @@ int main(int argc, char** argv) {
   }
   TThNoshiManager versions[2];
   for (int i = 0; i < 2; ++i) {
-    if (!versions[i].LoadFromFile(argv[1])) return 1;
+    if (!versions[i].LoadFromFile(LocalPath(argv[1]))) return 1;
     // The second version is larger, so that a cut-off write of it could pass for neither.
-    versions[i].StringFrames.Items(0)->Content = std::string(i == 0 ? 10 : 100000, 'A' + i);
+    versions[i].StringFrames.Items(0)->Content = Cp932Text(std::string(i == 0 ? 10 : 100000, 'A' + i));
   }
   for (unsigned long round = 0;; ++round)
-    if (!versions[round % 2].SaveToFile(argv[2])) return 1;
+    if (!versions[round % 2].SaveToFile(LocalPath(argv[2]))) return 1;
 }

@@ -9,7 +9,7 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
 #include "platform/QtTextMetrics.h"
 #include "render/BackgroundInk.h"
@@ -30,11 +30,15 @@ constexpr int NoKnot = 10;                           // 無地
 constexpr std::int32_t LargestFontSize = 100;        // points, the largest the edit dialog offers
 constexpr std::int32_t LargestHorizontalSpace = 10;  // percent of the width, the largest the layout dialog offers
 
-std::string Sjis(const char* utf8) { return QStringToSjis(QString::fromUtf8(utf8)).Bytes; }
+Cp932Text Sjis(const char* utf8) {
+  const Cp932Encoding encoding = QStringToCp932(QString::fromUtf8(utf8));
+  if (!encoding) qFatal("not code page 932: %s", utf8);
+  return *encoding.text();
+}
 
 std::unique_ptr<TThNoshiManager> FactoryDocument() {
   auto document = std::make_unique<TThNoshiManager>();
-  if (!document->LoadFromFile(KELVANE_FACTORY_DIR "/default.dat")) return nullptr;
+  if (!document->LoadFromFile(LocalPath(KELVANE_FACTORY_DIR "/default.dat"))) return nullptr;
   EnsureAllFrameKinds(*document);
   return document;
 }
@@ -110,7 +114,7 @@ class FactoryBackgroundTest : public QObject {
 };
 
 void FactoryBackgroundTest::initTestCase() {
-  QVERIFY(m_backgrounds.LoadFromFolder(KELVANE_FACTORY_DIR "/bg/"));
+  QVERIFY(m_backgrounds.LoadFromFolder(LocalPath(KELVANE_FACTORY_DIR "/bg/")));
   QCOMPARE(m_backgrounds.Count(), FactoryBackgrounds);
 
   // Every frame as large as the layout lets it grow towards the middle: a title too long for its
@@ -170,9 +174,10 @@ void FactoryBackgroundTest::knotAndNoshiLieWhereNoTextCanReach_data() {
 void FactoryBackgroundTest::knotAndNoshiLieWhereNoTextCanReach() {
   QFETCH(int, number);
   std::string encoded;
-  std::string reason;
+  Utf8Text reason;
   RasterImage picture;
-  QVERIFY(ReadWholeFile(KELVANE_FACTORY_DIR "/bg/" + std::to_string(number) + ".png", encoded, reason, MaxPictureFileBytes));
+  QVERIFY(ReadWholeFile(LocalPath(KELVANE_FACTORY_DIR "/bg/" + std::to_string(number) + ".png"), encoded, reason,
+                        MaxPictureFileBytes));
   QVERIFY(DecodePng(encoded, picture));
   QCOMPARE(picture.Width, 1754);
   QCOMPARE(picture.Height, 1240);
@@ -230,7 +235,7 @@ void FactoryBackgroundTest::textOfTypicalSheetsClearsTheKnot() {
   document->Picture = m_fitted[number];
   document->BackGroundImageNo = number;
   Metafile rendered;
-  const TThBasicConfig basicConfig("/tmp/");
+  const TThBasicConfig basicConfig(Cp932Text("/tmp/"));
   RenderSheet(*document, rendered, m_metrics, true, basicConfig, TThPrintConfig(), RenderMode::Preview);
   const StretchPictureCommand* background = SheetBackground(rendered);
   QVERIFY(background != nullptr);

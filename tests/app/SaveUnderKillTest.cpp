@@ -15,7 +15,7 @@ class SaveUnderKillTest : public QObject {
   void killedSavesLeaveAWholeDocument() {
     QTemporaryDir folder;
     const QString target = folder.filePath(u"sheet.kvd"_qs);
-    const std::string targetPath = QFile::encodeName(target).toStdString();
+    const LocalPath targetPath(QFile::encodeName(target).toStdString());
     QRandomGenerator random(20261212);
     int killedWhileSaving = 0;
     bool written = false;
@@ -36,7 +36,7 @@ class SaveUnderKillTest : public QObject {
       }
       written = true;
       TThNoshiManager document;
-      QVERIFY2(document.LoadFromFile(targetPath), document.LastError().c_str());
+      QVERIFY2(document.LoadFromFile(targetPath), document.LastError().bytes().c_str());
       const std::size_t length = document.StringFrames.Items(0)->Content.size();
       QVERIFY(length == 10 || length == 100000);
     }

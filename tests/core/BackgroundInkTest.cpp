@@ -141,7 +141,7 @@ class FramesOnInkTest : public testing::Test {
   }
 
   TThNoshiManager document;
-  TThBasicConfig basicConfig{"/home/user/"};
+  TThBasicConfig basicConfig{Cp932Text("/home/user/")};
   TThPrintConfig printConfig;
   FixedTextMetrics metrics;
 };

@@ -31,7 +31,7 @@ Texts LinesOf(const TThNoshiCsvManager& table) {
 // One column of the rows: the texts of one frame kind, row by row.
 Texts RowTexts(const TThNoshiCsvManager& table, std::uint8_t frameKind) {
   Texts texts;
-  for (int i = 0; i < table.Count(); ++i) texts.push_back(table.Items(i)->Text(frameKind));
+  for (int i = 0; i < table.Count(); ++i) texts.push_back(table.Items(i)->Text(frameKind).bytes());
   return texts;
 }
 
@@ -49,9 +49,9 @@ class CsvFileTest : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
-  std::string write(const std::string& name, const std::string& bytes) {
-    const std::string path = folder + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+  LocalPath write(const std::string& name, const std::string& bytes) {
+    const LocalPath path(folder + "/" + name);
+    std::ofstream(path.bytes(), std::ios::binary) << bytes;
     return path;
   }
 
@@ -75,13 +75,13 @@ TEST(TThNoshiCsvManager, StartsEmptyWithNoChoices) {
 
 TEST(TThNoshiCsvManager, RowsFollowTheColumnChoices) {
   TThNoshiCsvManager table;
-  table.Lines.SetTextStr(Sjis("御祝,山田,太郎\r\n御礼\r\n\r\n内祝,田中,花子,株式会社,総務部,部長"));
+  table.Lines.SetTextStr(SjisBytes("御祝,山田,太郎\r\n御礼\r\n\r\n内祝,田中,花子,株式会社,総務部,部長"));
   table.SetColumnTitle(0);
   table.SetColumnNameLeft(2);
   table.SetColumnName(5);  // beyond the three fields of the first record
-  EXPECT_EQ(RowTexts(table, FrameKind::Title), Texts({Sjis("御祝"), Sjis("御礼"), "", Sjis("内祝")}));
-  EXPECT_EQ(RowTexts(table, FrameKind::NameLeft), Texts({Sjis("太郎"), "", "", Sjis("花子")}));
-  EXPECT_EQ(RowTexts(table, FrameKind::Name), Texts({"", "", "", Sjis("部長")}));
+  EXPECT_EQ(RowTexts(table, FrameKind::Title), Texts({SjisBytes("御祝"), SjisBytes("御礼"), "", SjisBytes("内祝")}));
+  EXPECT_EQ(RowTexts(table, FrameKind::NameLeft), Texts({SjisBytes("太郎"), "", "", SjisBytes("花子")}));
+  EXPECT_EQ(RowTexts(table, FrameKind::Name), Texts({"", "", "", SjisBytes("部長")}));
   EXPECT_EQ(RowTexts(table, FrameKind::TitleLeft), Texts(4, ""));
   EXPECT_EQ(table.MaxColumnCount(), 6);
 }
@@ -157,7 +157,7 @@ TEST(TThNoshiCsvManager, CurrentRowGuardsItsIndex) {
     EXPECT_EQ(&table.CurrentRow(), &table.EmptyRow) << line;
   }
   table.CurrentLine = 1;
-  EXPECT_EQ(table.CurrentRow().Text(FrameKind::Name), "b");
+  EXPECT_EQ(table.CurrentRow().Text(FrameKind::Name), Cp932Text("b"));
 }
 
 TEST(TThNoshiCsvManager, ResetEmptiesEverything) {
@@ -167,7 +167,7 @@ TEST(TThNoshiCsvManager, ResetEmptiesEverything) {
   table.First();
   table.AutoRebuild = false;
   table.BackGroundImageNo = 3;
-  table.EmptyRow.Texts[0] = "x";
+  table.EmptyRow.Texts[0] = Cp932Text("x");
   table.Reset();
   EXPECT_EQ(table.Count(), 0);
   EXPECT_EQ(table.Lines.Count(), 0);
@@ -179,12 +179,12 @@ TEST(TThNoshiCsvManager, ResetEmptiesEverything) {
 }
 
 TEST_F(CsvFileTest, LoadsShiftJisUtf8AndUtf16Files) {
-  const Texts lines = {Sjis("御祝,山田　太郎,\"表 \"\"ソ\"\"\""), Sjis("内祝,能登,\"a\r\nb\"")};
+  const Texts lines = {SjisBytes("御祝,山田　太郎,\"表 \"\"ソ\"\"\""), SjisBytes("内祝,能登,\"a\r\nb\"")};
   const struct {
     const char* what;
     std::string bytes;
   } files[] = {
-      {"Shift-JIS", Sjis("御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n")},
+      {"Shift-JIS", SjisBytes("御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n")},
       {"UTF-8", "御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\""},
       {"UTF-8 with the mark", "\xEF\xBB\xBF御祝,山田　太郎,\"表 \"\"ソ\"\"\"\r\n内祝,能登,\"a\r\nb\"\r\n"},
       {"UTF-16, tab-separated", Utf16File(u"御祝\t山田　太郎\t\"表 \"\"ソ\"\"\"\r\n内祝\t能登\t\"a\r\nb\"\r\n", false)},
@@ -195,10 +195,10 @@ TEST_F(CsvFileTest, LoadsShiftJisUtf8AndUtf16Files) {
     table.SetColumnNameLeft(2);
     ASSERT_TRUE(table.LoadCsvFile(write("list.csv", f.bytes))) << f.what << ": " << table.LastError();
     EXPECT_EQ(LinesOf(table), lines) << f.what;
-    EXPECT_EQ(RowTexts(table, FrameKind::Name), Texts({Sjis("山田　太郎"), Sjis("能登")})) << f.what;
-    EXPECT_EQ(RowTexts(table, FrameKind::NameLeft), Texts({Sjis("表 \"ソ\""), "a\r\nb"})) << f.what;
+    EXPECT_EQ(RowTexts(table, FrameKind::Name), Texts({SjisBytes("山田　太郎"), SjisBytes("能登")})) << f.what;
+    EXPECT_EQ(RowTexts(table, FrameKind::NameLeft), Texts({SjisBytes("表 \"ソ\""), "a\r\nb"})) << f.what;
     EXPECT_EQ(table.CurrentLine, 0) << f.what;
-    EXPECT_EQ(table.LastError(), "") << f.what;
+    EXPECT_TRUE(table.LastError().empty()) << f.what;
   }
 }
 
@@ -231,9 +231,9 @@ TEST_F(CsvFileTest, AFailedLoadLeavesTheTableAsItWas) {
     table.SetColumnName(1);
     ASSERT_TRUE(table.LoadCsvFile(write("before.csv", "a,b\r\nc,d\r\n")));
     table.Next();
-    const std::string path = f.exists ? write("failing.csv", f.bytes) : folder + "/missing.csv";
+    const LocalPath path = f.exists ? write("failing.csv", f.bytes) : LocalPath(folder + "/missing.csv");
     EXPECT_FALSE(table.LoadCsvFile(path)) << f.what;
-    EXPECT_EQ(table.LastError(), f.error) << f.what;
+    EXPECT_EQ(table.LastError(), Utf8Text(f.error)) << f.what;
     EXPECT_EQ(LinesOf(table), Texts({"a,b", "c,d"})) << f.what;
     EXPECT_EQ(RowTexts(table, FrameKind::Name), Texts({"b", "d"})) << f.what;
     EXPECT_EQ(table.CurrentLine, 1) << f.what;
@@ -256,7 +256,7 @@ TEST(TThNoshiCsvManagerStream, ResetTableIsThe33ByteBlock) {
 
 TEST(TThNoshiCsvManagerStream, RoundTripRebuildsTheRowsAndGoesToTheFirst) {
   TThNoshiCsvManager saved;
-  saved.Lines.SetTextStr(Sjis("御祝,山田\r\n\r\n内祝,\"能\r\n登\""));
+  saved.Lines.SetTextStr(SjisBytes("御祝,山田\r\n\r\n内祝,\"能\r\n登\""));
   saved.SetColumnTitle(0);
   saved.SetColumnName(1);
   saved.AutoRebuild = false;
@@ -276,7 +276,7 @@ TEST(TThNoshiCsvManagerStream, RoundTripRebuildsTheRowsAndGoesToTheFirst) {
   EXPECT_EQ(Columns(loaded), Columns(saved));
   EXPECT_FALSE(loaded.AutoRebuild);
   EXPECT_EQ(loaded.BackGroundImageNo, 7);
-  EXPECT_EQ(RowTexts(loaded, FrameKind::Name), Texts({Sjis("山田"), "", Sjis("能\r\n登")}));
+  EXPECT_EQ(RowTexts(loaded, FrameKind::Name), Texts({SjisBytes("山田"), "", SjisBytes("能\r\n登")}));
   EXPECT_EQ(loaded.CurrentLine, 0);
 }
 
@@ -321,10 +321,10 @@ TEST(ApplyCsvRow, FillsSixFramesAndRestoresThemExactly) {
   TThStringFrameList frames;
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind) {
     frames.Add(std::make_unique<TThStringFrame>(kind));
-    frames.FindByKind(kind)->Content = Sjis("入力") + std::to_string(kind);
+    frames.FindByKind(kind)->Content = Sjis("入力") + Cp932Text(std::to_string(kind));
   }
   TThNoshiCsvManager table;
-  table.Lines.SetTextStr(Sjis("御祝,御中,様,山田　太郎,株式会社,部長"));
+  table.Lines.SetTextStr(SjisBytes("御祝,御中,様,山田　太郎,株式会社,部長"));
   table.SetColumnTitle(0);
   table.SetColumnTitleLeft(1);
   table.SetColumnTitleRight(2);
@@ -335,12 +335,13 @@ TEST(ApplyCsvRow, FillsSixFramesAndRestoresThemExactly) {
 
   TThNoshiCsv saved;
   frames.ApplyCsvRow(table.CurrentRow(), &saved);
-  const Texts shown = {Sjis("御祝"), Sjis("御中"), Sjis("様"), Sjis("山田　太郎"), Sjis("株式会社"), Sjis("部長")};
+  const std::vector<Cp932Text> shown = {Sjis("御祝"),       Sjis("御中"),     Sjis("様"),
+                                        Sjis("山田　太郎"), Sjis("株式会社"), Sjis("部長")};
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::NameRight; ++kind)
     EXPECT_EQ(frames.FindByKind(kind)->Content, shown[kind - 1u]) << int(kind);
   EXPECT_EQ(frames.FindByKind(FrameKind::Post)->Content, Sjis("入力7"));
 
   frames.ApplyCsvRow(saved, nullptr);
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind)
-    EXPECT_EQ(frames.FindByKind(kind)->Content, Sjis("入力") + std::to_string(kind)) << int(kind);
+    EXPECT_EQ(frames.FindByKind(kind)->Content, Sjis("入力") + Cp932Text(std::to_string(kind))) << int(kind);
 }

@@ -32,7 +32,7 @@ void FillDocument(TThNoshiManager& document) {
   for (std::uint8_t kind = FrameKind::Title; kind <= FrameKind::Post; ++kind) {
     auto frame = std::make_unique<TThStringFrame>(kind);
     frame->Content = Sjis(kind == FrameKind::Title ? "御祝" : "山田太郎\r\n花子");
-    frame->MergeString = kind == FrameKind::Name ? Sjis("株式\r\n会社") : "";
+    frame->MergeString = kind == FrameKind::Name ? Sjis("株式\r\n会社") : Cp932Text();
     frame->Left = kind * 10.25;
     frame->Top = 21;
     frame->Width = 9.398;
@@ -47,10 +47,10 @@ void FillDocument(TThNoshiManager& document) {
   }
   document.Layout.NamePercentage = 29;
   document.Layout.PostPercentage = 10;
-  document.PaperConfig.PaperName = "A4";
+  document.PaperConfig.PaperName = Cp932Text("A4");
   document.PaperConfig.PaperWidth = 297;
   document.PaperConfig.PaperHeight = 210;
-  document.CsvManager.Lines.SetTextStr(Sjis("御祝,山田太郎\r\n寿,\"表示\"\r\n"));
+  document.CsvManager.Lines.SetTextStr(SjisBytes("御祝,山田太郎\r\n寿,\"表示\"\r\n"));
   document.CsvManager.SetColumnTitle(0);
   document.CsvManager.SetColumnName(1);
 }
@@ -107,7 +107,7 @@ TEST(FrameListRecord, EmptyListIsAZeroCountAndReadingReplacesTheFrames) {
 
 TEST(PaperRecord, DoublesStayBitIdentical) {
   TThPaperConfig paper;
-  paper.PaperName = "A4";
+  paper.PaperName = Cp932Text("A4");
   paper.PaperWidth = 297;
   paper.PaperHeight = 210.0000000001;
   StreamWriter writer;
@@ -116,7 +116,7 @@ TEST(PaperRecord, DoublesStayBitIdentical) {
   TThPaperConfig read;
   StreamReader reader(writer.Buffer());
   ASSERT_TRUE(read.LoadFromStream(reader));
-  EXPECT_EQ(read.PaperName, "A4");
+  EXPECT_EQ(read.PaperName, Cp932Text("A4"));
   EXPECT_EQ(std::memcmp(&read.PaperHeight, &paper.PaperHeight, sizeof(double)), 0);
   EXPECT_EQ(read.PaperWidth, 297);
 }

@@ -50,10 +50,10 @@ void PrintTo(const Sheet& sheet, std::ostream* os) { *os << sheet.name; }
 class FactorySheetTest : public testing::TestWithParam<Sheet> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(document.LoadFromFile(KELVANE_FACTORY_DIR "/default.dat")) << document.LastError();
+    ASSERT_TRUE(document.LoadFromFile(LocalPath(KELVANE_FACTORY_DIR "/default.dat"))) << document.LastError();
     for (const auto& [kind, text] : GetParam().texts) document.StringFrames.FindByKind(kind)->Content = Sjis(text);
     Metafile sheet;
-    RenderSheet(document, sheet, metrics, true, TThBasicConfig("/"), TThPrintConfig(), RenderMode::Print);
+    RenderSheet(document, sheet, metrics, true, TThBasicConfig(Cp932Text("/")), TThPrintConfig(), RenderMode::Print);
     // Frames draw one after another in list order, and each column from its top.
     for (const MetafileCommand& command : sheet.Commands())
       if (const auto* drawn = std::get_if<VerticalCharCommand>(&command))

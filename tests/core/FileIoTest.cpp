@@ -3,6 +3,7 @@
 #include "model/FileIo.h"
 #include "model/OutputFile.h"
 
+#include "SjisLiteral.h"
 #include "TestFiles.h"
 #include "WriteFault.h"
 
@@ -28,10 +29,11 @@ class FileIoTest : public FolderTest {
   // What the folder holds: each name with its bytes, or the target of a link.
   std::map<std::string, std::string> folderContents() const {
     std::map<std::string, std::string> contents;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path("")).parent_path()))
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path("").bytes()).parent_path()))
       contents[entry.path().filename().string()] = entry.is_symlink() ? "-> " + fs::read_symlink(entry.path()).string()
-                                                   : entry.is_regular_file() ? readFile(entry.path().string())
-                                                                             : "(special)";
+                                                   : entry.is_regular_file()
+                                                       ? readFile(LocalPath(entry.path().string()))
+                                                       : "(special)";
     return contents;
   }
 };
@@ -55,20 +57,20 @@ TEST_F(FileIoTest, ReadsOnlyRegularFilesWithinTheirKindsLimit) {
   } cases[] = {{"small", true}, {"large", false}, {"sparse", false}, {"pipe", false}, {"missing", false}};
   for (const auto& c : cases) {
     std::string data;
-    std::string error;
+    Utf8Text error;
     EXPECT_EQ(ReadWholeFile(path(c.name), data, error, Limit), c.read) << c.name;
     EXPECT_EQ(error.empty(), c.read) << c.name << ": " << error;
   }
   std::string data;
-  std::string error;
-  EXPECT_FALSE(ReadWholeFile("/dev/zero", data, error, Limit));
+  Utf8Text error;
+  EXPECT_FALSE(ReadWholeFile(LocalPath("/dev/zero"), data, error, Limit));
 }
 
 TEST_F(FileIoTest, WritesThroughLinksToTheirTargets) {
   writeFile(path("target.kvd"), "old");
-  fs::create_symlink("target.kvd", path("link.kvd"));
-  fs::create_symlink("new.kvd", path("dangling.kvd"));
-  std::string error;
+  fs::create_symlink("target.kvd", path("link.kvd").bytes());
+  fs::create_symlink("new.kvd", path("dangling.kvd").bytes());
+  Utf8Text error;
   ASSERT_TRUE(ReplaceFileContents(path("link.kvd"), "new", error)) << error;
   ASSERT_TRUE(ReplaceFileContents(path("dangling.kvd"), "made", error)) << error;
   EXPECT_EQ(
@@ -81,13 +83,13 @@ TEST_F(FileIoTest, RefusesWhatIsNotAWritableRegularFile) {
   writeFile(path("read-only.kvd"), "kept");
   ::chmod(path("read-only.kvd").c_str(), 0444);
   ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
-  fs::create_directory(path("folder"));
+  fs::create_directory(path("folder").bytes());
   // A device node of its own, where the test may make one: one that matters is never put at risk.
   const bool device = ::mknod(path("device").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
   const auto before = folderContents();
   for (const char* name : {"read-only.kvd", "pipe", "folder", "device"}) {
     if (std::string_view(name) == "device" && !device) continue;
-    std::string error;
+    Utf8Text error;
     EXPECT_FALSE(ReplaceFileContents(path(name), "new", error)) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
@@ -98,7 +100,7 @@ TEST_F(FileIoTest, RefusesWhatIsNotAWritableRegularFile) {
 
 TEST_F(FileIoTest, TheLongestNameTheFolderAllowsCanBeSaved) {
   const std::string name = std::string(251, 'n') + ".kvd";  // 255 bytes
-  std::string error;
+  Utf8Text error;
   ASSERT_TRUE(ReplaceFileContents(path(name), "saved", error)) << error;
   EXPECT_EQ(folderContents(), (std::map<std::string, std::string>{{name, "saved"}}));
 }
@@ -113,7 +115,7 @@ TEST_F(FileIoTest, StaleTemporaryFilesOfEndedWritersAreCleared) {
   writeFile(path(stale), "half");
   writeFile(path(running), "being written");
   writeFile(path(".kelvane-notes"), "not ours");
-  std::string error;
+  Utf8Text error;
   ASSERT_TRUE(ReplaceFileContents(path("sheet.kvd"), "saved", error)) << error;
   EXPECT_EQ(folderContents(), (std::map<std::string, std::string>{
                                   {"sheet.kvd", "saved"}, {running, "being written"}, {".kelvane-notes", "not ours"}}));
@@ -125,10 +127,10 @@ TEST_F(FileIoTest, AFailingDiskAtAnyWriteFlushOrCloseKeepsTheOldFile) {
                                       WriteFault::Kind::TooLarge, WriteFault::Kind::ShortWrite}) {
     for (long at = 1;; ++at) {
       writeFile(path("sheet.kvd"), "old");
-      std::string error;
+      Utf8Text error;
       bool saved = false;
       {
-        const WriteFault fault(fs::path(path("")).parent_path().string(), at, kind);
+        const WriteFault fault(fs::path(path("").bytes()).parent_path().string(), at, kind);
         saved = ReplaceFileContents(path("sheet.kvd"), data, error);
         if (!WriteFault::fired()) {
           EXPECT_TRUE(saved) << error;

@@ -18,7 +18,7 @@ namespace {
 // Bit for bit, so that -0.0 and 0.0 differ.
 std::string Raw(double value) { return Double(value); }
 
-std::string DocumentsFolder() { return Sjis("/home/user/ドキュメント/"); }
+Cp932Text DocumentsFolder() { return Sjis("/home/user/ドキュメント/"); }
 
 // One field of a settings file in file order: its stored size and how to tell whether two records agree on it.
 template <typename Record>
@@ -82,11 +82,11 @@ TThBasicConfig BasicInFile() {
 
 TThBasicConfig BasicBefore() {
   TThBasicConfig config(DocumentsFolder());
-  config.BaseSaveDir = "/before/";
-  config.StartUpFilePath = "/before/start.kvd";
+  config.BaseSaveDir = Cp932Text("/before/");
+  config.StartUpFilePath = Cp932Text("/before/start.kvd");
   config.UseStartUpFile = false;
   config.UseConvertHan2Zen = true;
-  config.FontName = "before";
+  config.FontName = Cp932Text("before");
   config.LineSpace = 50;
   config.FontBold = false;
   config.FontColorHappy = 0x000000AA;
@@ -107,7 +107,7 @@ TThPrintConfig PrintInFile() {
 
 TThPrintConfig PrintBefore() {
   TThPrintConfig config;
-  config.PrinterName = "before";
+  config.PrinterName = Cp932Text("before");
   config.ContainBGImage = true;
   config.PrintNum = 3;
   config.PrintPosLeft = 7;
@@ -173,7 +173,7 @@ TEST_F(SettingsFileTest, PrintDefaultsAreStoredByteForByte) {
 TEST_F(SettingsFileTest, BasicDefaultsComeBackExactly) {
   const struct {
     const char* name;
-    std::string documents;
+    Cp932Text documents;
   } cases[] = {
       {"with a trailing delimiter", DocumentsFolder()},
       {"without one", Sjis("/home/user/ドキュメント")},
@@ -289,7 +289,7 @@ TEST_F(SettingsFileTest, MissingFileKeepsTheCurrentValues) {
   TThPrintConfig print;
   EXPECT_FALSE(print.LoadFromFile(path("print.dat")));
   EXPECT_FALSE(print.LastError().empty());
-  EXPECT_EQ(print.PrinterName, "");
+  EXPECT_TRUE(print.PrinterName.empty());
   EXPECT_TRUE(print.ContainBGImage);
   EXPECT_EQ(print.PrintNum, 1);
   EXPECT_EQ(print.PrintPosLeft, 0);
@@ -325,7 +325,7 @@ TEST_F(SettingsFileTest, EveryCutOfPrintDatKeepsTheFieldsBeforeItAndNothingAfter
 TEST_F(SettingsFileTest, CutInsideTheFontNameKeepsWhatCameBefore) {
   const TThBasicConfig inFile = BasicInFile();
   const std::string bytes = Str("NOSHI_BASIC_CONFIG") + Int32(100) + Str(inFile.BaseSaveDir) +
-                            Str(inFile.StartUpFilePath) + Bytes({1, 0}) + Int32(12) + Sjis("@ＭＳ");
+                            Str(inFile.StartUpFilePath) + Bytes({1, 0}) + Int32(12) + SjisBytes("@ＭＳ");
   writeFile(path("basic.dat"), bytes);
   TThBasicConfig config = BasicBefore();
   EXPECT_FALSE(config.LoadFromFile(path("basic.dat")));
@@ -333,7 +333,7 @@ TEST_F(SettingsFileTest, CutInsideTheFontNameKeepsWhatCameBefore) {
   EXPECT_EQ(config.StartUpFilePath, inFile.StartUpFilePath);
   EXPECT_TRUE(config.UseStartUpFile);
   EXPECT_FALSE(config.UseConvertHan2Zen);
-  EXPECT_EQ(config.FontName, "before");
+  EXPECT_EQ(config.FontName, Cp932Text("before"));
   EXPECT_EQ(config.LineSpace, 50);
   EXPECT_EQ(config.FontColorEtc, 0x000000CCu);
 }
@@ -360,12 +360,12 @@ TEST_F(SettingsFileTest, HugeStringCountsFailAtOnce) {
       TThBasicConfig basic = BasicBefore();
       EXPECT_FALSE(basic.LoadFromFile(path("huge.dat")));
       EXPECT_FALSE(basic.LastError().empty());
-      EXPECT_EQ(basic.FontName, "before");
+      EXPECT_EQ(basic.FontName, Cp932Text("before"));
     } else {
       TThPrintConfig print = PrintBefore();
       EXPECT_FALSE(print.LoadFromFile(path("huge.dat")));
       EXPECT_FALSE(print.LastError().empty());
-      EXPECT_EQ(print.PrinterName, "before");
+      EXPECT_EQ(print.PrinterName, Cp932Text("before"));
     }
   }
 }
@@ -377,7 +377,7 @@ TEST_F(SettingsFileTest, FailedSaveKeepsThePreviousFileByteForByte) {
   const struct {
     const char* name;
     std::function<bool()> save;
-    std::function<std::string()> error;
+    std::function<Utf8Text()> error;
   } cases[] = {
       {"basic.dat", [&] { return basic.SaveToFile(path("settings.dat")); }, [&] { return basic.LastError(); }},
       {"print.dat", [&] { return print.SaveToFile(path("settings.dat")); }, [&] { return print.LastError(); }},

@@ -14,7 +14,7 @@ namespace {
 class SheetLayoutTest : public testing::Test {
  protected:
   void SetUp() override {
-    document.PaperConfig.PaperName = "A4";
+    document.PaperConfig.PaperName = Cp932Text("A4");
     document.PaperConfig.PaperWidth = 297;
     document.PaperConfig.PaperHeight = 210;
     EnsureAllFrameKinds(document);

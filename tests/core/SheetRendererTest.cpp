@@ -50,7 +50,7 @@ class SheetRendererTest : public testing::Test {
   }
 
   TThNoshiManager document;
-  TThBasicConfig basicConfig{"/home/user/"};
+  TThBasicConfig basicConfig{Cp932Text("/home/user/")};
   TThPrintConfig printConfig;
   FixedTextMetrics metrics;
 };
@@ -98,7 +98,7 @@ TEST_F(SheetRendererTest, FrameBoxIsTheFramesRectangleInLightYellow) {
 }
 
 TEST_F(SheetRendererTest, CsvModeShowsTheCurrentRowAndRestoresTheTypedTexts) {
-  document.CsvManager.Lines.SetTextStr(Sjis("寿,鈴木\r\n御礼,佐藤\r\n"));
+  document.CsvManager.Lines.SetTextStr(SjisBytes("寿,鈴木\r\n御礼,佐藤\r\n"));
   document.CsvManager.SetColumnTitle(0);
   document.CsvManager.SetColumnName(1);
   document.CsvManager.First();

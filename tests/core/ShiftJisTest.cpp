@@ -23,10 +23,10 @@ TEST(SjisChars, ScansByCharacterNotByte) {
       {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(SjisChars(c.text), c.chars) << testing::PrintToString(c.text);
-  EXPECT_EQ(SjisCharCount(Sjis("御祝A")), 3u);
-  EXPECT_TRUE(IsSjisDoubleByte(Sjis("御")));
+  EXPECT_EQ(SjisCharCount(Sjis("御祝A").view()), 3u);
+  EXPECT_TRUE(IsSjisDoubleByte(Sjis("御").view()));
   EXPECT_FALSE(IsSjisDoubleByte("A"));
-  EXPECT_EQ(SjisFirstChar(Sjis("表示")), Sjis("表"));
+  EXPECT_EQ(SjisFirstChar(Sjis("表示").view()), Sjis("表").view());
 }
 
 TEST(SjisToUtf16, GivesOneUnitForEveryScannedCharacter) {
@@ -40,16 +40,17 @@ TEST(SjisToUtf16, GivesOneUnitForEveryScannedCharacter) {
 }
 
 TEST(SjisToUtf16, ReplacesBadBytesWithReplacementCharacters) {
-  EXPECT_EQ(SjisToUtf16(Sjis("御祝")), u"御祝");
+  EXPECT_EQ(SjisToUtf16(Sjis("御祝").view()), u"御祝");
   EXPECT_EQ(SjisToUtf16("\x81\x20\xFF"), u"\uFFFD \uFFFD");
   EXPECT_EQ(SjisToUtf16("\x95\x5C"), u"表");
   EXPECT_EQ(SjisToUtf16(""), u"");
 }
 
 TEST(Utf16ToSjis, ReportsTheFirstCharacterItCannotHold) {
-  const SjisEncoding ok = Utf16ToSjis(u"山田　太郎～");
-  ASSERT_TRUE(ok.Ok);
-  EXPECT_EQ(ok.Bytes, Sjis("山田　太郎～"));
+  const Cp932Encoding ok = Utf16ToSjis(u"山田　太郎～");
+  ASSERT_TRUE(ok);
+  ASSERT_NE(ok.text(), nullptr);
+  EXPECT_EQ(*ok.text(), Sjis("山田　太郎～"));
 
   const struct {
     std::u16string text;
@@ -61,11 +62,12 @@ TEST(Utf16ToSjis, ReportsTheFirstCharacterItCannotHold) {
       {u"〜", 0, U'〜'},  // the JIS wave dash is not the code page's ～
   };
   for (const auto& f : failures) {
-    const SjisEncoding encoding = Utf16ToSjis(f.text);
-    EXPECT_FALSE(encoding.Ok);
-    EXPECT_TRUE(encoding.Bytes.empty());
-    EXPECT_EQ(encoding.FailedOffset, f.offset);
-    EXPECT_EQ(encoding.FailedChar, f.character);
+    const Cp932Encoding encoding = Utf16ToSjis(f.text);
+    EXPECT_FALSE(encoding);
+    // A failed conversion has no text to take, not even an empty one.
+    EXPECT_EQ(encoding.text(), nullptr);
+    EXPECT_EQ(encoding.failedOffset(), f.offset);
+    EXPECT_EQ(encoding.failedCharacter(), f.character);
   }
 }
 
@@ -73,16 +75,16 @@ TEST(SjisCodec, ControlCharactersKeepTheirCodes) {
   // ICU's table swaps 0x1A, 0x1C and 0x7F; the code page maps every byte below 0x80 to itself.
   std::string controls;
   for (int byte = 0; byte < 0x80; ++byte) controls.push_back(static_cast<char>(byte));
-  const std::u16string decoded = SjisToUtf16(controls + Sjis("御"));
+  const std::u16string decoded = SjisToUtf16(controls + Sjis("御").bytes());
   ASSERT_EQ(decoded.size(), 0x81u);
   for (int byte = 0; byte < 0x80; ++byte) EXPECT_EQ(decoded[byte], byte) << byte;
-  const SjisEncoding encoded = Utf16ToSjis(decoded);
-  ASSERT_TRUE(encoded.Ok);
-  EXPECT_EQ(encoded.Bytes, controls + Sjis("御"));
+  const Cp932Encoding encoded = Utf16ToSjis(decoded);
+  ASSERT_TRUE(encoded);
+  EXPECT_EQ(*encoded.text(), Cp932Text(controls) + Sjis("御"));
 }
 
 TEST(SjisCodec, JisFormsBecomeCodePageCharacters) {
-  const SjisEncoding encoded = Utf16ToSjis(WithCodePage932Forms(u"10時〜12時 −5 ‖ — ¢£¬¦ ¥"));
-  ASSERT_TRUE(encoded.Ok);
-  EXPECT_EQ(Utf8(encoded.Bytes), "10時～12時 －5 ∥ ― ￠￡￢￤ \\");
+  const Cp932Encoding encoded = Utf16ToSjis(WithCodePage932Forms(u"10時〜12時 −5 ‖ — ¢£¬¦ ¥"));
+  ASSERT_TRUE(encoded);
+  EXPECT_EQ(Utf8(*encoded.text()), "10時～12時 －5 ∥ ― ￠￡￢￤ \\");
 }

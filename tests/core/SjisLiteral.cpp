@@ -7,12 +7,13 @@
 
 #include <stdexcept>
 
-std::string Sjis(std::string_view utf8) {
+Cp932Text Sjis(std::string_view utf8) {
   const icu::UnicodeString text =
       icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-  SjisEncoding encoding = Utf16ToSjis(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
-  if (!encoding.Ok) throw std::invalid_argument("not code page 932: " + std::string(utf8));
-  return encoding.Bytes;
+  const Cp932Encoding encoding =
+      Utf16ToSjis(std::u16string_view(text.getBuffer(), static_cast<std::size_t>(text.length())));
+  if (!encoding) throw std::invalid_argument("not code page 932: " + std::string(utf8));
+  return *encoding.text();
 }
 
 std::string Utf8(std::string_view sjis) {
@@ -21,3 +22,9 @@ std::string Utf8(std::string_view sjis) {
   icu::UnicodeString(utf16.data(), static_cast<int32_t>(utf16.size())).toUTF8String(utf8);
   return utf8;
 }
+
+void PrintTo(const Cp932Text& text, std::ostream* out) { *out << "Cp932Text(\"" << Utf8(text) << "\")"; }
+
+void PrintTo(const Utf8Text& text, std::ostream* out) { *out << "Utf8Text(\"" << text.bytes() << "\")"; }
+
+void PrintTo(const LocalPath& path, std::ostream* out) { *out << "LocalPath(\"" << path.bytes() << "\")"; }

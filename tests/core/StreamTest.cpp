@@ -28,7 +28,7 @@ TEST(StreamWriter, StringsAreByteCounted) {
     std::string bytes;
   } cases[] = {
       {"", Bytes({0, 0, 0, 0})},
-      {Sjis("御祝"), Bytes({4, 0, 0, 0}) + Sjis("御祝")},  // the count is in bytes, not characters
+      {SjisBytes("御祝"), Bytes({4, 0, 0, 0}) + SjisBytes("御祝")},  // the count is in bytes, not characters
   };
   for (const auto& c : cases) {
     StreamWriter stream;
@@ -56,7 +56,7 @@ TEST(StreamReader, ReadsWhatTheWriterWrote) {
   bool flag = true;
   std::int32_t integer = 0;
   double real = 0;
-  std::string text;
+  Cp932Text text;
   ASSERT_TRUE(reader.ReadFileHeader());
   ASSERT_TRUE(reader.ReadByte(byte) && reader.ReadBool(flag) && reader.ReadInt32(integer) && reader.ReadDouble(real) &&
               reader.ReadString(text));

@@ -25,15 +25,17 @@ Texts Records(std::string_view text) {
 Texts Fields(const std::string& record) {
   TThStringList list;
   list.Add(record);
+  std::vector<Cp932Text> typed;
+  for (int column = 0; column < list.FieldCount(0); ++column) typed.push_back(list.Field(0, column));
+  EXPECT_EQ(list.Fields(0), typed) << Utf8(record);
   Texts fields;
-  for (int column = 0; column < list.FieldCount(0); ++column) fields.push_back(list.Field(0, column));
-  EXPECT_EQ(list.Fields(0), fields) << Utf8(record);
+  for (const Cp932Text& field : typed) fields.push_back(field.bytes());
   return fields;
 }
 
 Texts SjisAll(std::initializer_list<const char*> utf8) {
   Texts texts;
-  for (const char* text : utf8) texts.push_back(Sjis(text));
+  for (const char* text : utf8) texts.push_back(SjisBytes(text));
   return texts;
 }
 
@@ -78,7 +80,7 @@ TEST(TThStringListField, SplitsByTheQuoteAwareRules) {
     std::string record;
     Texts fields;
   } cases[] = {
-      {"full-width space, quoted doubled quote, empty, letter", Sjis("山田　太郎,\"a \"\"b\"\"\",,X"),
+      {"full-width space, quoted doubled quote, empty, letter", SjisBytes("山田　太郎,\"a \"\"b\"\"\",,X"),
        SjisAll({"山田　太郎", "a \"b\"", "", "X"})},
       {"quoted CR LF", "\"x\r\ny\",z", {"x\r\ny", "z"}},
       {"trailing comma adds an empty field", "A,", {"A", ""}},
@@ -95,14 +97,15 @@ TEST(TThStringListField, SplitsByTheQuoteAwareRules) {
       {"empty quoted field", "\"\"", {""}},
       {"quote inside an unquoted field is kept", "ab\"c,d", {"ab\"c", "d"}},
       {"unclosed quote keeps all to the end", "\"ab,\"\"c", {"ab,\"c"}},
-      {"lower-case tokens in the data become spaces", "x#space_zen#y,#Space_Han#z", {Sjis("x　y"), " z"}},
+      {"lower-case tokens in the data become spaces", "x#space_zen#y,#Space_Han#z", {SjisBytes("x　y"), " z"}},
       {"zero byte ends the record", std::string("a,b\0,c", 6), {"a", "b"}},
       // Second bytes 0x5C and 0x7C, beside commas and quotes.
-      {"表 ソ 能 between commas", Sjis("表,ソ,能"), SjisAll({"表", "ソ", "能"})},
-      {"表 ソ 能 inside and around quotes", Sjis("\"表\",\"ソ\"\"能\",能\"表"), SjisAll({"表", "ソ\"能", "能\"表"})},
-      {"能 before a trailing comma", Sjis("能,"), SjisAll({"能", ""})},
+      {"表 ソ 能 between commas", SjisBytes("表,ソ,能"), SjisAll({"表", "ソ", "能"})},
+      {"表 ソ 能 inside and around quotes", SjisBytes("\"表\",\"ソ\"\"能\",能\"表"),
+       SjisAll({"表", "ソ\"能", "能\"表"})},
+      {"能 before a trailing comma", SjisBytes("能,"), SjisAll({"能", ""})},
       {"lead byte without its trail byte", "\x81,a,\x82", {"\x81", "a", "\x82"}},
-      {"half-width katakana", Sjis("ｶﾞｯｺｳ,ﾃｽﾄ"), SjisAll({"ｶﾞｯｺｳ", "ﾃｽﾄ"})},
+      {"half-width katakana", SjisBytes("ｶﾞｯｺｳ,ﾃｽﾄ"), SjisAll({"ｶﾞｯｺｳ", "ﾃｽﾄ"})},
   };
   for (const auto& c : cases) EXPECT_EQ(Fields(c.record), c.fields) << c.what << ": " << Utf8(c.record);
 }
@@ -117,7 +120,8 @@ TEST(TThStringListField, OutOfRangeIndexesGiveTheEmptyText) {
   } cases[] = {
       {0, 2, "c"}, {0, 3, ""}, {0, 5, ""}, {0, -1, ""}, {1, 0, "d"}, {1, 1, ""}, {2, 0, ""}, {-1, 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(list.Field(c.index, c.column), c.field) << c.index << "," << c.column;
+  for (const auto& c : cases)
+    EXPECT_EQ(list.Field(c.index, c.column), Cp932Text(c.field)) << c.index << "," << c.column;
   EXPECT_EQ(list.FieldCount(0), 3);
   EXPECT_EQ(list.FieldCount(2), 0);
 }
@@ -128,10 +132,10 @@ TEST(TThStringListSpaces, ProtectFindsFullWidthSpacesByCharacter) {
     std::string text;
     std::string protectedText;
   } cases[] = {
-      {"both kinds", Sjis("山田　太郎 様"), Sjis("山田#SPACE_ZEN#太郎#SPACE_HAN#様")},
-      {"堰@ holds the bytes 81 40 across two characters", Sjis("堰@"), Sjis("堰@")},
+      {"both kinds", SjisBytes("山田　太郎 様"), SjisBytes("山田#SPACE_ZEN#太郎#SPACE_HAN#様")},
+      {"堰@ holds the bytes 81 40 across two characters", SjisBytes("堰@"), SjisBytes("堰@")},
       {"lead byte before a space", "\x81 \x81\x40", "\x81#SPACE_HAN##SPACE_ZEN#"},
-      {"nothing to protect", Sjis("表ソ能"), Sjis("表ソ能")},
+      {"nothing to protect", SjisBytes("表ソ能"), SjisBytes("表ソ能")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TThStringList::ProtectSpaces(c.text), c.protectedText) << c.what;
@@ -144,7 +148,7 @@ TEST(TThStringListSpaces, RestoreIgnoresLetterCase) {
     std::string text;
     std::string restored;
   } cases[] = {
-      {"#space_zen##SPACE_han#", Sjis("　 ")},
+      {"#space_zen##SPACE_han#", SjisBytes("　 ")},
       {"a#Space_Han#b", "a b"},
       {"#SPACE_ZEN", "#SPACE_ZEN"},
       {"#SPACE-HAN#", "#SPACE-HAN#"},

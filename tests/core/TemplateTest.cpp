@@ -20,7 +20,7 @@ namespace {
 
 const std::string ListHeader = Str("FILE_HEADER_TEMPLATE_LIST") + Int32(100);
 
-std::string Missing(const std::string& path) { return "「" + path + "」が存在しないか破損しています"; }
+Utf8Text Missing(const LocalPath& path) { return Utf8Text("「" + path.bytes() + "」が存在しないか破損しています"); }
 
 // A flat picture whose size and shade tell which file it came from.
 RasterImage Flat(int width, int height, std::uint8_t shade) {
@@ -47,7 +47,7 @@ std::string PngWithDamagedData() {
   return png;
 }
 
-std::unique_ptr<TThTemplate> Template(std::int32_t number, const std::string& title) {
+std::unique_ptr<TThTemplate> Template(std::int32_t number, const Cp932Text& title) {
   auto entry = std::make_unique<TThTemplate>();
   entry->BackGroundImageNo = number;
   entry->Title = title;
@@ -57,18 +57,18 @@ std::unique_ptr<TThTemplate> Template(std::int32_t number, const std::string& ti
 class TemplateFolderTest : public FolderTest {
  protected:
   // Every regular file below folder with its contents, by path relative to folder.
-  static std::map<std::string, std::string> filesBelow(const std::string& folder) {
+  static std::map<std::string, std::string> filesBelow(const LocalPath& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    for (const auto& entry : fs::recursive_directory_iterator(folder.bytes()))
       if (entry.is_regular_file())
-        files[entry.path().lexically_relative(folder).string()] = readFile(entry.path().string());
+        files[entry.path().lexically_relative(folder.bytes()).string()] = readFile(LocalPath(entry.path().string()));
     return files;
   }
   // A background folder with images 0 to count - 1: image N is (N + 4) × 2 pixels, its small
   // version (N + 1) × 1.
-  std::string backgrounds(const std::string& name, int count) const {
-    const std::string folder = path(name);
-    fs::create_directories(folder);
+  LocalPath backgrounds(const std::string& name, int count) const {
+    const LocalPath folder = path(name);
+    fs::create_directories(folder.bytes());
     for (int n = 0; n < count; ++n) {
       writeFile(folder + "/" + std::to_string(n) + ".png", Png(n + 4, 2, static_cast<std::uint8_t>(10 * n)));
       writeFile(folder + "/" + std::to_string(n) + "s.png", Png(n + 1, 1, static_cast<std::uint8_t>(10 * n + 5)));
@@ -80,7 +80,7 @@ class TemplateFolderTest : public FolderTest {
 }  // namespace
 
 TEST_F(TemplateFolderTest, ImagesAreNumberedFromZeroAndTheScanStopsAtAGap) {
-  const std::string folder = backgrounds("bg", 2);
+  const LocalPath folder = backgrounds("bg", 2);
   writeFile(folder + "/3.png", Png(9, 9, 1));
   writeFile(folder + "/3s.png", Png(3, 3, 1));
 
@@ -115,7 +115,7 @@ TEST_F(TemplateFolderTest, MissingOrUndecodableFileFailsWithItsPathAndLeavesTheL
   int caseNumber = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string folder = path("bg" + std::to_string(caseNumber++));
+    const LocalPath folder = path("bg" + std::to_string(caseNumber++));
     for (const auto& [name, bytes] : c.files) writeFile(folder + "/" + name, bytes);
     TThBackGroundImageList list;
     ASSERT_TRUE(list.LoadFromFolder(backgrounds("good", 2)));
@@ -129,7 +129,7 @@ TEST_F(TemplateFolderTest, MissingOrUndecodableFileFailsWithItsPathAndLeavesTheL
 
 TEST_F(TemplateFolderTest, DamagedFullImageIsFoundWhenFirstUsed) {
   // Start-up checks only the full-size header; decoding all of them would cost most of its time.
-  const std::string folder = backgrounds("bg", 1);
+  const LocalPath folder = backgrounds("bg", 1);
   writeFile(folder + "/0.png", PngWithDamagedData());
   TThBackGroundImageList list;
   ASSERT_TRUE(list.LoadFromFolder(folder));
@@ -138,7 +138,7 @@ TEST_F(TemplateFolderTest, DamagedFullImageIsFoundWhenFirstUsed) {
 }
 
 TEST_F(TemplateFolderTest, EmptyOrMissingFolderGivesAnEmptyList) {
-  fs::create_directories(path("empty"));
+  fs::create_directories(path("empty").bytes());
   writeFile(path("only-small/0s.png"), Png(1, 1, 0));
   for (const char* name : {"empty", "absent", "only-small"}) {
     TThBackGroundImageList list;
@@ -170,11 +170,11 @@ TEST(TemplateRecord, EntryIsTheNumberThenTheTitle) {
   const struct {
     const char* name;
     std::int32_t number;
-    std::string title;
+    Cp932Text title;
     std::string bytes;
   } cases[] = {
-      {"title in code page 932", 3, Sjis("御祝"), Int32(3) + Int32(4) + Sjis("御祝")},
-      {"empty title is a zero length", 10, "", Int32(10) + Int32(0)},
+      {"title in code page 932", 3, Sjis("御祝"), Int32(3) + Int32(4) + SjisBytes("御祝")},
+      {"empty title is a zero length", 10, Cp932Text(), Int32(10) + Int32(0)},
   };
   for (const auto& c : cases) {
     StreamWriter writer;
@@ -190,9 +190,10 @@ TEST_F(TemplateFolderTest, ListFileIsByteExact) {
   ASSERT_EQ(ListHeader.size(), 4u + 25 + 4);
 
   list.Add(Template(3, Sjis("御祝")));
-  list.Add(Template(0, ""));
+  list.Add(Template(0, Cp932Text()));
   ASSERT_TRUE(list.SaveToFile(path("template.dat")));
-  EXPECT_EQ(readFile(path("template.dat")), ListHeader + Int32(2) + Int32(3) + Str(Sjis("御祝")) + Int32(0) + Int32(0));
+  EXPECT_EQ(readFile(path("template.dat")),
+            ListHeader + Int32(2) + Int32(3) + Str(SjisBytes("御祝")) + Int32(0) + Int32(0));
 }
 
 TEST_F(TemplateFolderTest, FortyTemplatesComeBackInOrder) {
@@ -203,7 +204,7 @@ TEST_F(TemplateFolderTest, FortyTemplatesComeBackInOrder) {
   ASSERT_TRUE(list.SaveToFile(path("template.dat")));
 
   TThTemplateList read;
-  read.Add(Template(5, "stale"));
+  read.Add(Template(5, Cp932Text("stale")));
   ASSERT_TRUE(read.LoadFromFile(path("template.dat"))) << read.LastError();
   ASSERT_EQ(read.Count(), 40);
   for (int i = 0; i < 40; ++i) {
@@ -225,10 +226,10 @@ TEST_F(TemplateFolderTest, UnreadableFileLeavesAnEmptyList) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(path("template.dat"));
+    fs::remove(path("template.dat").bytes());
     if (c.exists) writeFile(path("template.dat"), c.bytes);
     TThTemplateList list;
-    list.Add(Template(1, "before"));
+    list.Add(Template(1, Cp932Text("before")));
     EXPECT_FALSE(list.LoadFromFile(path("template.dat")));
     EXPECT_FALSE(list.LastError().empty());
     EXPECT_EQ(list.Count(), 0);
@@ -247,9 +248,9 @@ TEST_F(TemplateFolderTest, HugeCountFailsAtOnce) {
 }
 
 TEST_F(TemplateFolderTest, DamagedFileKeepsTheEntriesReadBeforeTheDamage) {
-  const std::string whole = ListHeader + Int32(3) + Int32(4) + Str(Sjis("御祝")) + Int32(5) + Str(Sjis("寿")) +
-                            Int32(6) + Str(Sjis("御霊前"));
-  const std::size_t third = whole.size() - 4 - Str(Sjis("御霊前")).size();
+  const std::string whole = ListHeader + Int32(3) + Int32(4) + Str(SjisBytes("御祝")) + Int32(5) +
+                            Str(SjisBytes("寿")) + Int32(6) + Str(SjisBytes("御霊前"));
+  const std::size_t third = whole.size() - 4 - Str(SjisBytes("御霊前")).size();
   const struct {
     const char* name;
     std::size_t length;
@@ -270,7 +271,7 @@ TEST_F(TemplateFolderTest, DamagedFileKeepsTheEntriesReadBeforeTheDamage) {
     EXPECT_EQ(list.Items(1)->BackGroundImageNo, 5);
     EXPECT_EQ(list.Items(1)->Title, Sjis("寿"));
     EXPECT_EQ(list.Items(2)->BackGroundImageNo, c.thirdNumber);
-    EXPECT_EQ(list.Items(2)->Title, "");
+    EXPECT_TRUE(list.Items(2)->Title.empty());
   }
 }
 
@@ -292,8 +293,8 @@ TEST_F(TemplateFolderTest, TemplateOfAnImageNumberPastTheListIsKept) {
 
 TEST(DataFolder, PathsLieInTheFolder) {
   for (const char* folder : {"/home/user/.local/share/kelvane", "/home/user/.local/share/kelvane/"}) {
-    const DataFolder data(folder);
-    const std::string base = "/home/user/.local/share/kelvane/";
+    const DataFolder data{LocalPath(folder)};
+    const LocalPath base("/home/user/.local/share/kelvane/");
     EXPECT_EQ(data.Path(), base);
     EXPECT_EQ(data.BasicConfigPath(), base + "basic.dat");
     EXPECT_EQ(data.PrintConfigPath(), base + "print.dat");
@@ -306,7 +307,7 @@ TEST(DataFolder, PathsLieInTheFolder) {
 
 TEST_F(TemplateFolderTest, FactoryFilesAreInstalledOnceAndNeverOverwritten) {
   // GIVEN a factory folder with backgrounds, a document and both template lists
-  const std::string factory = backgrounds("factory/bg", 2);
+  const LocalPath factory = backgrounds("factory/bg", 2);
   TThTemplateList templates;
   templates.Add(Template(1, Sjis("御祝")));
   ASSERT_TRUE(templates.SaveToFile(path("factory/template_default.dat")));
@@ -315,12 +316,12 @@ TEST_F(TemplateFolderTest, FactoryFilesAreInstalledOnceAndNeverOverwritten) {
   const auto factoryFiles = filesBelow(path("factory"));
   ASSERT_EQ(factoryFiles.size(), 7u);
   // and the manual, which the program opens where it was installed
-  fs::create_directories(path("factory/manual"));
+  fs::create_directories(path("factory/manual").bytes());
   writeFile(path("factory/manual/index.html"), "<html></html>");
 
   // WHEN it is installed into a data folder whose parents do not exist yet
   const DataFolder data(path("home/.local/share/kelvane"));
-  std::string error;
+  Utf8Text error;
   ASSERT_TRUE(data.InstallFactoryFiles(path("factory"), error)) << error;
 
   // THEN the data folder holds a copy of every factory file, and nothing else
@@ -334,7 +335,7 @@ TEST_F(TemplateFolderTest, FactoryFilesAreInstalledOnceAndNeverOverwritten) {
   edited.Add(Template(0, Sjis("寿")));
   ASSERT_TRUE(edited.SaveToFile(data.TemplateListPath()));
   writeFile(data.BackGroundFolder() + "1.png", Png(5, 5, 200));
-  fs::remove(data.DefaultDocumentPath());
+  fs::remove(data.DefaultDocumentPath().bytes());
   auto expected = filesBelow(data.Path());
   expected["default.dat"] = factoryFiles.at("default.dat");
   ASSERT_TRUE(data.InstallFactoryFiles(path("factory"), error)) << error;
@@ -346,7 +347,7 @@ TEST_F(TemplateFolderTest, FactoryFilesAreInstalledOnceAndNeverOverwritten) {
 
 TEST_F(TemplateFolderTest, MissingFactoryFolderFailsWithAReason) {
   const DataFolder data(path("data"));
-  std::string error;
+  Utf8Text error;
   EXPECT_FALSE(data.InstallFactoryFiles(path("no-factory"), error));
-  EXPECT_NE(error.find(path("no-factory")), std::string::npos) << error;
+  EXPECT_NE(error.bytes().find(path("no-factory").bytes()), std::string::npos) << error;
 }

@@ -47,15 +47,15 @@ void FolderTest::SetUp() {
 
 void FolderTest::TearDown() { std::filesystem::remove_all(m_folder); }
 
-std::string FolderTest::path(const std::string& name) const { return (m_folder / name).string(); }
+LocalPath FolderTest::path(const std::string& name) const { return LocalPath((m_folder / name).string()); }
 
-void FolderTest::writeFile(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+void FolderTest::writeFile(const LocalPath& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path.bytes()).parent_path());
+  std::ofstream(path.bytes(), std::ios::binary) << bytes;
 }
 
-std::string FolderTest::readFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+std::string FolderTest::readFile(const LocalPath& path) {
+  std::ifstream file(path.bytes(), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
 

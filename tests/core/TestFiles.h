@@ -1,6 +1,9 @@
 // The bytes of the program's file formats, and a folder of its own for each file test.
 #pragma once
 
+#include "common/Cp932Text.h"
+#include "common/LocalPath.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +17,7 @@ std::string Int32(std::int32_t value);
 std::string Double(double value);
 // The string primitive: the 32-bit byte count, then the bytes.
 std::string Str(std::string_view text);
+inline std::string Str(const Cp932Text& text) { return Str(text.view()); }
 // Unicode text as a file of UTF-16 with its byte-order mark, as spreadsheets save it.
 std::string Utf16File(std::u16string_view text, bool bigEndian);
 
@@ -23,10 +27,10 @@ class FolderTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::string path(const std::string& name) const;
+  LocalPath path(const std::string& name) const;
   // Creates the file's missing parent folders first.
-  static void writeFile(const std::string& path, const std::string& bytes);
-  static std::string readFile(const std::string& path);
+  static void writeFile(const LocalPath& path, const std::string& bytes);
+  static std::string readFile(const LocalPath& path);
   std::size_t filesInFolder() const;
 
  private:

@@ -89,8 +89,8 @@ TEST(VerticalTextMeasures, WorkedFigures) {
   EXPECT_EQ(FrameWidth(frame, metrics), 127);  // the small line reserves a fourth column
 
   const FontDescription font = CreateVerticalFont(frame);
-  EXPECT_EQ(ColumnHeight(metrics, font, Sjis("御祝")), 54);
-  EXPECT_DOUBLE_EQ(ColumnHeightMm(metrics, font, Sjis("御祝")), 13.716);
+  EXPECT_EQ(ColumnHeight(metrics, font, Sjis("御祝").view()), 54);
+  EXPECT_DOUBLE_EQ(ColumnHeightMm(metrics, font, Sjis("御祝").view()), 13.716);
   EXPECT_EQ(ColumnHeight(metrics, font, ""), 0);
 }
 
@@ -269,7 +269,7 @@ TEST_F(VerticalTextTest, EmptyContentDrawsNothing) {
 
 TEST_F(VerticalTextTest, BadBytesAreCharactersOfTheirOwn) {
   TThStringFrame frame = MakeFrame("");
-  frame.Content = "\x81\x20\xFF\x82";
+  frame.Content = Cp932Text("\x81\x20\xFF\x82");
   const std::vector<DrawnChar> chars = draw(frame);
   ASSERT_EQ(chars.size(), 4u);
   EXPECT_EQ(chars[3].Y, 79 + 3 * 27);

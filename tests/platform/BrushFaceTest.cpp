@@ -4,7 +4,7 @@
 #include "SjisLiteral.h"
 
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
 #include "platform/MetafilePainter.h"
@@ -29,13 +29,13 @@ const char16_t* const Names[] = {u"山田太郎", u"佐藤花子", u"鈴木一�
 
 FontDescription fontOf(const QString& face) {
   FontDescription font;
-  font.Face = QStringToSjis(face).Bytes;
+  font.Face = Sjis(face.toStdString());
   font.Height = Em;
   font.Weight = 400;
   return font;
 }
 
-QImage vertical(MetafilePainter& painter, const FontDescription& font, const std::string& character) {
+QImage vertical(MetafilePainter& painter, const FontDescription& font, const Cp932Text& character) {
   Metafile picture;
   picture.SetSize(3 * Em, 3 * Em);
   picture.Add(VerticalCharCommand{font, 2 * Em, Em, character});
@@ -46,8 +46,8 @@ QImage vertical(MetafilePainter& painter, const FontDescription& font, const std
 QString tableCharacters() {
   QString text;
   TThTemplateList templates;
-  if (templates.LoadFromFile(KELVANE_FACTORY_DIR "/template_default.dat"))
-    for (int i = 0; i < templates.Count(); ++i) text += SjisToQString(templates.Items(i)->Title);
+  if (templates.LoadFromFile(LocalPath(KELVANE_FACTORY_DIR "/template_default.dat")))
+    for (int i = 0; i < templates.Count(); ++i) text += Cp932ToQString(templates.Items(i)->Title);
   for (const char16_t* name : Names) text += QString::fromUtf16(name);
   QString distinct;
   for (const QChar character : std::as_const(text))
@@ -82,11 +82,11 @@ class BrushFaceTest : public QObject {
     const FaceChoice& choice = m_fonts.choice(font.Face, font.Weight);
     QCOMPARE(m_fonts.family(font.Face), family);
     // A user-defined character no font has: the missing-glyph box of the face that falls back.
-    const QImage tofu = vertical(m_painter, font, "\xF0\x40");
+    const QImage tofu = vertical(m_painter, font, Cp932Text("\xF0\x40"));
 
     QString drawnByFallback;
     for (const QChar character : std::as_const(m_characters)) {
-      const QImage drawn = vertical(m_painter, font, QStringToSjis(QString(character)).Bytes);
+      const QImage drawn = vertical(m_painter, font, Sjis(QString(character).toStdString()));
       const QString what = face + u' ' + character;
       QVERIFY2(inkCount(drawn) >= MinimumInk, qPrintable(what));
       QVERIFY2(inkOverlap(drawn, tofu) < TofuOverlap, qPrintable(what));

@@ -45,7 +45,7 @@ class FontResolverTest : public QObject {
   void resolvesStoredNames() {
     QFETCH(QString, stored);
     QFETCH(QString, family);
-    const std::string face = Sjis(stored.toStdString());
+    const Cp932Text face = Sjis(stored.toStdString());
     QCOMPARE(m_fonts.family(face), family);
     QCOMPARE(m_fonts.choice(face, 400).Primary->family(), family);
   }
@@ -178,9 +178,9 @@ class FontResolverTest : public QObject {
   void columnWidthAndTextHeightAt20Points() {
     TThStringFrame frame(FrameKind::Title);
     const FontDescription font = CreateVerticalFont(frame);
-    QCOMPARE(font.Face, std::string(DefaultFrameFontName));
+    QCOMPARE(font.Face, Cp932Text(DefaultFrameFontName));
     QCOMPARE(m_metrics.TextHeight(font), 27);
-    QCOMPARE(m_metrics.TextWidth(font, Sjis("あ")), 27);
+    QCOMPARE(m_metrics.TextWidth(font, Sjis("あ").view()), 27);
     QCOMPARE(FrameWidth(frame, m_metrics), 37);
   }
 
@@ -210,7 +210,7 @@ class FontResolverTest : public QObject {
     font.Face = Sjis(stored.toStdString());
     font.Height = height;
     font.Weight = weight;
-    QCOMPARE(m_metrics.TextWidth(font, Sjis(text.toStdString())), width);
+    QCOMPARE(m_metrics.TextWidth(font, Sjis(text.toStdString()).view()), width);
     QCOMPARE(m_metrics.TextHeight(font), height);
   }
 

@@ -90,14 +90,14 @@ QRect deviceRect(const SheetRect& rect, double scale) {
 }
 
 // One column of VerticalCharCommands, face as stored.
-Metafile column(const std::string& face, const std::string& text) {
+Metafile column(const Cp932Text& face, const Cp932Text& text) {
   Metafile sheet = emptySheet();
   FontDescription font;
   font.Face = face;
   font.Height = 40;
   int y = 40;
-  for (const std::string_view character : SjisChars(text)) {
-    sheet.Add(VerticalCharCommand{font, 120, y, std::string(character)});
+  for (const std::string_view character : SjisChars(text.view())) {
+    sheet.Add(VerticalCharCommand{font, 120, y, Cp932Text(character)});
     y += font.Height;
   }
   return sheet;
@@ -196,14 +196,14 @@ class MetafilePainterTest : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(int, characterCount);
     TThStringFrame frame = makeFrame({"御", 100, 20, 150, 30, FontLayout::Top}, m_metrics);
-    frame.Content += bytes.toStdString() + Sjis("祝");
+    frame.Content += Cp932Text(bytes.toStdString()) + Sjis("祝");
     Metafile sheet = emptySheet();
     DrawFrameText(frame, m_metrics, sheet, false);
     const std::vector<VerticalCharCommand> cells = characters(sheet);
     QCOMPARE(cells.size(), static_cast<std::size_t>(characterCount + 2));
     const QImage image = renderOnWhite(m_painter, sheet, Scale);
     for (const VerticalCharCommand& cell : cells)
-      if (cell.Char != " ") QVERIFY(inkCount(image, cellOf(cell, Scale)) > 0);
+      if (cell.Char != Cp932Text(" ")) QVERIFY(inkCount(image, cellOf(cell, Scale)) > 0);
   }
 
   void nothingToDrawLeavesWhite_data() {
@@ -213,7 +213,7 @@ class MetafilePainterTest : public QObject {
     DrawFrameText(emptyFrame, m_metrics, fromEmptyFrame, true);
     QTest::newRow("empty frame") << fromEmptyFrame;
 
-    auto text = std::make_shared<Metafile>(column(DefaultFrameFontName, Sjis("御祝")));
+    auto text = std::make_shared<Metafile>(column(Cp932Text(DefaultFrameFontName), Sjis("御祝")));
     auto sizeless = std::make_shared<Metafile>(*text);
     sizeless->SetSize(0, 0);
     auto blank = std::make_shared<Metafile>();
@@ -231,7 +231,7 @@ class MetafilePainterTest : public QObject {
       QTest::newRow(name) << sheet;
     }
     Metafile emptyCharacter = emptySheet();
-    emptyCharacter.Add(VerticalCharCommand{{DefaultFrameFontName, 27}, 100, 100, ""});
+    emptyCharacter.Add(VerticalCharCommand{{Cp932Text(DefaultFrameFontName), 27}, 100, 100, Cp932Text()});
     QTest::newRow("empty character") << emptyCharacter;
   }
   void nothingToDrawLeavesWhite() {
@@ -251,7 +251,7 @@ class MetafilePainterTest : public QObject {
   void unknownFacesDrawTheJapaneseFaceOfTheirKind() {
     QFETCH(QString, face);
     QFETCH(QString, installed);
-    const std::string text = Sjis("御祝");
+    const Cp932Text text = Sjis("御祝");
     const QImage drawn = renderOnWhite(m_painter, column(Sjis(face.toStdString()), text), 2);
     QVERIFY(inkCount(drawn) > 0);
     QCOMPARE(drawn, renderOnWhite(m_painter, column(Sjis(installed.toStdString()), text), 2));

@@ -16,7 +16,7 @@ namespace {
 class RecordingSink : public MetafileSink {
  public:
   void fillRect(const QRectF&, const QTransform&, const QColor&) override { text += u'#'; }
-  void drawPicture(const std::shared_ptr<const RasterImage>&, const QRectF&, const QTransform&) override {
+  void drawPicture(const StretchPictureCommand&, const QRectF&, const QTransform&) override {
     text += u'*';
   }
   void drawGlyphs(const PlacedGlyphRun& run) override { text += run.Texts.join(QString()); }

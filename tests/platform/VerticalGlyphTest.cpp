@@ -36,13 +36,13 @@ Metafile oneCell(MetafileCommand command) {
 }
 
 // The character as a vertical font draws it in the middle cell.
-QImage vertical(MetafilePainter& painter, const FontDescription& font, const std::string& character) {
+QImage vertical(MetafilePainter& painter, const FontDescription& font, const Cp932Text& character) {
   return renderOnWhite(painter, oneCell(VerticalCharCommand{font, 2 * Em, Em, character}), Scale);
 }
 
 // The character set horizontally from the middle cell's top-left corner, in the face without "@".
-QImage horizontal(MetafilePainter& painter, FontDescription font, const std::string& character) {
-  if (font.Face.starts_with('@')) font.Face.erase(0, 1);
+QImage horizontal(MetafilePainter& painter, FontDescription font, const Cp932Text& character) {
+  if (font.Face.view().starts_with('@')) font.Face = Cp932Text(font.Face.view().substr(1));
   return renderOnWhite(painter, oneCell(HorizontalTextCommand{font, Em, Em, character}), Scale);
 }
 
@@ -92,7 +92,7 @@ class VerticalGlyphTest : public QObject {
     QFETCH(QString, character);
     QFETCH(Expect, expect);
     const FontDescription font = fontOf(face.toStdString().c_str());
-    const std::string bytes = Sjis(character.toStdString());
+    const Cp932Text bytes = Sjis(character.toStdString());
     const QImage drawn = vertical(m_painter, font, bytes);
     const QImage flat = horizontal(m_painter, font, bytes);
     // Turned characters are centred in their cells, so only their shape is compared.
@@ -138,7 +138,7 @@ class VerticalGlyphTest : public QObject {
     QFETCH(QString, character);
     QFETCH(Form, form);
     const FontDescription font = fontOf(face.toStdString().c_str());
-    const std::string bytes = Sjis(character.toStdString());
+    const Cp932Text bytes = Sjis(character.toStdString());
     const QImage drawn = vertical(m_painter, font, bytes);
     const QImage flat = horizontal(m_painter, font, bytes);
     const QRect box = inkBox(drawn);
@@ -200,7 +200,7 @@ class VerticalGlyphTest : public QObject {
   }
   void boldDrawsMoreInk() {
     QFETCH(QString, character);
-    const std::string bytes = Sjis(character.toStdString());
+    const Cp932Text bytes = Sjis(character.toStdString());
     const QImage regular = vertical(m_painter, fontOf("@ＭＳ 明朝", 400), bytes);
     const QImage bold = vertical(m_painter, fontOf("@ＭＳ 明朝", 700), bytes);
     QVERIFY(inkCount(bold) > inkCount(regular) * 1.15);

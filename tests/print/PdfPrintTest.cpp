@@ -336,7 +336,7 @@ class PdfPrintTest : public QObject {
   QtTextMetrics m_metrics{m_fonts};
   MetafilePainter m_painter{m_fonts};
   std::unique_ptr<TThNoshiManager> m_document;
-  TThBasicConfig m_basicConfig{"/home/user/"};
+  TThBasicConfig m_basicConfig{Cp932Text("/home/user/")};
   TThPrintConfig m_printConfig;
 };
 

@@ -6,7 +6,7 @@
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontFace.h"
 #include "platform/FontResolver.h"
 #include "platform/MetafilePainter.h"
@@ -51,7 +51,7 @@ QStringList textLines(const QString& pdf, bool raw) {
 }
 
 // A text as the program holds it: through code page 932 and back.
-QString held(const char* utf8) { return SjisToQString(Sjis(utf8)); }
+QString held(const char* utf8) { return Cp932ToQString(Sjis(utf8)); }
 
 // A grey page of pdf, 1-based, rendered at dpi.
 QImage pageImage(const QString& pdf, int dpi) {
@@ -169,8 +169,8 @@ class PdfTextTest : public QObject {
     QFETCH(QString, expected);
     // GIVEN a sheet whose title is one column
     TThStringFrame& title = *m_document->StringFrames.FindByKind(FrameKind::Title);
-    title.Content = QStringToSjis(content).Bytes;
-    title.MergeString = QStringToSjis(mergeString).Bytes;
+    title.Content = Sjis(content.toStdString());
+    title.MergeString = Sjis(mergeString.toStdString());
     title.FontBold = bold;
     // WHEN it is written into a PDF
     const QString pdf = printed();
@@ -219,7 +219,7 @@ class PdfTextTest : public QObject {
     font.Height = 27;
     int y = 50;
     for (const QChar character : text) {
-      sheet.Add(VerticalCharCommand{font, 600, y, QStringToSjis(QString(character)).Bytes});
+      sheet.Add(VerticalCharCommand{font, 600, y, Sjis(QString(character).toStdString())});
       y += 38;
     }
     // WHEN the sheet is written into a PDF
@@ -235,7 +235,7 @@ class PdfTextTest : public QObject {
 
   void glyphStandingForTwoCharactersSaysWhichItIs() {
     // GIVEN one glyph drawn once for "A" and once, in a font whose map already says "A", for "Ａ"
-    FontFace& face = *m_fonts.choice("IPAMincho", RegularWeight).Primary;
+    FontFace& face = *m_fonts.choice(Cp932Text("IPAMincho"), RegularWeight).Primary;
     PlacedGlyphRun run;
     run.Face = &face;
     run.Glyphs = {face.glyph(U'A')};
@@ -349,7 +349,7 @@ class PdfTextTest : public QObject {
   QtTextMetrics m_metrics{m_fonts};
   MetafilePainter m_painter{m_fonts};
   std::unique_ptr<TThNoshiManager> m_document;
-  TThBasicConfig m_basicConfig{"/home/user/"};
+  TThBasicConfig m_basicConfig{Cp932Text("/home/user/")};
   TThPrintConfig m_printConfig;
 };
 

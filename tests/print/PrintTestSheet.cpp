@@ -10,7 +10,7 @@
 
 std::unique_ptr<TThNoshiManager> makePrintTestDocument() {
   auto document = std::make_unique<TThNoshiManager>();
-  document->PaperConfig.PaperName = "A4";
+  document->PaperConfig.PaperName = Cp932Text("A4");
   document->PaperConfig.PaperWidth = 297;
   document->PaperConfig.PaperHeight = 210;
   EnsureAllFrameKinds(*document);
@@ -26,7 +26,7 @@ std::unique_ptr<TThNoshiManager> makePrintTestDocument() {
   std::string lines;
   for (const PrintTestRow& row : PrintTestRows) lines += std::string(row.Name) + "," + row.Title + "\r\n";
   TThNoshiCsvManager& table = document->CsvManager;
-  table.Lines.SetTextStr(Sjis(lines));
+  table.Lines.SetTextStr(SjisBytes(lines));
   table.SetColumnTitle(1);
   table.SetColumnName(0);
   table.CurrentLine = 1;

@@ -1,5 +1,6 @@
 // Printing on the system's print service: a private scheduler with a queue that prints into a PDF.
 #include "PrintTestSheet.h"
+#include "SjisLiteral.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
@@ -8,16 +9,19 @@
 #include "platform/MetafilePainter.h"
 #include "platform/QtTextMetrics.h"
 #include "print/CupsPrinterDevice.h"
+#include "print/PdfPrinterDevice.h"
 #include "print/PrintJob.h"
 #include "print/SystemPrinters.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -26,6 +30,8 @@ constexpr int ServiceTimeout = 30000;  // ms
 const QString Queue = u"noshi_pdf"_qs;
 const QString OtherQueue = u"office_pdf"_qs;
 const QString FailingQueue = u"failing_pdf"_qs;  // every job on it is made to fail, but the last
+const QString HeldQueue = u"held_pdf"_qs;        // stopped: its jobs stay in the spool as they came
+constexpr int SpooledRows = 1000;
 const QStringList JobStates = {u"処理待ち"_qs, u"印刷中"_qs, u"停止"_qs, u"取り消し"_qs, u"中止"_qs, u"完了"_qs};
 
 QString Script() { return QStringLiteral(KELVANE_SOURCE_DIR "/scripts/cups-test-server.sh"); }
@@ -112,7 +118,7 @@ class SystemPrinterTest : public QObject {
   }
   // Rows from to to of the three-row document on printer, in copies copies.
   PrintJobResult printRows(PrinterDevice& printer, int from, int to, int copies) {
-    const TThBasicConfig basicConfig("/home/user/");
+    const TThBasicConfig basicConfig(Cp932Text("/home/user/"));
     TThPrintConfig printConfig;
     printConfig.PrintNum = copies;
     FontResolver fonts;
@@ -145,7 +151,9 @@ class SystemPrinterTest : public QObject {
     QVERIFY(RunScript({u"add-queue"_qs, m_root, Queue}));
     QVERIFY(RunScript({u"add-queue"_qs, m_root, OtherQueue}));
     QVERIFY(RunScript({u"add-queue"_qs, m_root, FailingQueue}));
+    QVERIFY(RunScript({u"add-queue"_qs, m_root, HeldQueue}));
     qputenv("CUPS_SERVER", server);
+    QCOMPARE(QProcess::execute(u"cupsdisable"_qs, {HeldQueue}), 0);
   }
 
   void cleanupTestCase() {
@@ -158,6 +166,29 @@ class SystemPrinterTest : public QObject {
     const QStringList names = InstalledPrinterNames();
     QVERIFY(names.contains(Queue));
     QVERIFY(names.contains(OtherQueue));
+  }
+
+  void installedPrintersTellTheirDescriptionAndState() {
+    const auto find = [](const QString& name) {
+      for (const InstalledPrinter& printer : InstalledPrinters())
+        if (printer.Name == name) return printer;
+      return InstalledPrinter{};
+    };
+    InstalledPrinter printer = find(OtherQueue);
+    QCOMPARE(printer.Description, u"test queue office_pdf"_qs);
+    QCOMPARE(printer.State, PrinterState::Idle);
+    QVERIFY(printer.AcceptingJobs);
+    // Stopped and rejecting are told apart, each as the service reports it.
+    QCOMPARE(QProcess::execute(u"cupsdisable"_qs, {OtherQueue}), 0);
+    printer = find(OtherQueue);
+    QCOMPARE(QProcess::execute(u"cupsenable"_qs, {OtherQueue}), 0);
+    QCOMPARE(printer.State, PrinterState::Stopped);
+    QVERIFY(printer.AcceptingJobs);
+    QCOMPARE(QProcess::execute(u"cupsreject"_qs, {OtherQueue}), 0);
+    printer = find(OtherQueue);
+    QCOMPARE(QProcess::execute(u"cupsaccept"_qs, {OtherQueue}), 0);
+    QCOMPARE(printer.State, PrinterState::Idle);
+    QVERIFY(!printer.AcceptingJobs);
   }
 
   void unknownPrinterNeverPrints() {
@@ -256,6 +287,29 @@ class SystemPrinterTest : public QObject {
     const QStringList lines = pageLogOf(FailingQueue);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].section(u' ', 2, 2).toInt(), result.Job.Id);
+  }
+
+  void spooledJobIsAsSmallAsThePdf() {
+    // GIVEN a thousand CSV rows over the background
+    Cp932Text rows;
+    for (int row = 0; row < SpooledRows; ++row) rows += Sjis("山田太郎" + std::to_string(row) + ",御祝\r\n");
+    m_document->CsvManager.Lines.SetTextStr(rows.view());
+    m_document->CsvManager.RebuildRows();
+    // WHEN they go to a queue as one job, and into a PDF file
+    CupsPrinterDevice printer(HeldQueue, QSizeF(297, 210));
+    const PrintJobResult result = printRows(printer, 0, SpooledRows - 1, 1);
+    QVERIFY2(result.Success, qPrintable(result.Reason));
+    const QString pdf = m_root + u"/out/spooled-job.pdf"_qs;
+    PdfPrinterDevice file(pdf, QSizeF(297, 210));
+    QVERIFY(printRows(file, 0, SpooledRows - 1, 1).Success);
+    // THEN the spooled job is the PDF's size, not a page description many times larger
+    const QString spooled = m_root + u"/spool/d"_qs + QString::number(result.Job.Id).rightJustified(5, u'0') + u"-001"_qs;
+    const qint64 spooledBytes = QFileInfo(spooled).size();
+    const qint64 pdfBytes = QFileInfo(pdf).size();
+    QVERIFY2(spooledBytes > 0 && pdfBytes > 0, qPrintable(spooled));
+    QVERIFY2(spooledBytes <= pdfBytes * 6 / 5, qPrintable(u"%1 spooled, %2 in the PDF"_qs.arg(spooledBytes).arg(pdfBytes)));
+    QProcess::execute(u"cancel"_qs, {u"-a"_qs, HeldQueue});
+    m_document = makePrintTestDocument();
   }
 
   void batchPrintsOnANamedPrinterOnly() {

@@ -1,9 +1,11 @@
 // The basic settings dialog: every change stored in the settings and in basic.dat at once.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageButton.h"
 #include "ui/TFormConfigBasic.h"
@@ -51,10 +53,10 @@ class ConfigBasicTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
-  QString basicDatPath() const { return QFile::decodeName(m_session->dataPath("basic.dat").c_str()); }
+  QString basicDatPath() const { return LocalPathToQString(m_session->dataPath("basic.dat")); }
   // What basic.dat holds now, read into a record of its own.
   bool readStored(TThBasicConfig& stored) const { return stored.LoadFromFile(m_session->dataPath("basic.dat")); }
-  TThBasicConfig freshConfig() const { return TThBasicConfig(QStringToSjis(m_session->documentsFolder()).Bytes); }
+  TThBasicConfig freshConfig() const { return TThBasicConfig(Cp932(m_session->documentsFolder())); }
   QString defaultSaveDir() const { return m_session->documentsFolder() + u"Kelvane/"_qs; }
   // The line spacing of every frame of the open document, in list order.
   std::vector<std::int32_t> frameLineSpaces() const {
@@ -145,7 +147,7 @@ class ConfigBasicTest : public QObject {
   void fillingWithOtherValuesTriggersNothing() {
     // GIVEN settings that differ from every control's first state
     config().UseStartUpFile = true;
-    config().StartUpFilePath = QStringToSjis(u"/家/起動.kvd"_qs).Bytes;
+    config().StartUpFilePath = Cp932(u"/家/起動.kvd"_qs);
     config().UseConvertHan2Zen = false;
     config().FontBold = true;
     config().LineSpace = -40;
@@ -214,8 +216,8 @@ class ConfigBasicTest : public QObject {
       QCOMPARE(everyFrame([](const TThStringFrame& f) { return f.LineSpace == 20; }), answer);
       QVERIFY(everyFrame([](const TThStringFrame& f) { return !f.FontBold; }));
     } else if (control == u"CBFontList"_qs) {
-      QCOMPARE(SjisToQString(stored.FontName), newFace);
-      QCOMPARE(everyFrame([&](const TThStringFrame& f) { return SjisToQString(f.FontName) == newFace; }), answer);
+      QCOMPARE(Cp932ToQString(stored.FontName), newFace);
+      QCOMPARE(everyFrame([&](const TThStringFrame& f) { return Cp932ToQString(f.FontName) == newFace; }), answer);
       QCOMPARE(frameLineSpaces(), lineSpaces);
     } else {
       QVERIFY(config().FontBold);
@@ -287,10 +289,10 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(m_session->files.FolderCaptions, QStringList({u"ファイル保存先を選択"_qs}));
     // THEN it is shown and stored with exactly one trailing separator, and written
     QCOMPARE(control<QLineEdit>("EditBaseSaveDir")->text(), folder);
-    QCOMPARE(SjisToQString(config().BaseSaveDir), folder);
+    QCOMPARE(Cp932ToQString(config().BaseSaveDir), folder);
     TThBasicConfig stored = freshConfig();
     QVERIFY(readStored(stored));
-    QCOMPARE(SjisToQString(stored.BaseSaveDir), folder);
+    QCOMPARE(Cp932ToQString(stored.BaseSaveDir), folder);
     // AND the main window's file dialogs open there at once, as does the start-up file's
     QCOMPARE(session().SaveDialogNoshiFile().Folder, folder);
     QCOMPARE(session().OpenDialogNoshiFile().Folder, folder);
@@ -329,7 +331,7 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(setup.ProposedName, defaultSaveDir() + u"*.kvd"_qs);
     // AND its full path is shown, stored and written
     QCOMPARE(control<QLineEdit>("EditStartUPFilePath")->text(), document);
-    QCOMPARE(SjisToQString(config().StartUpFilePath), document);
+    QCOMPARE(Cp932ToQString(config().StartUpFilePath), document);
     // WHEN the box is unticked
     QVERIFY(QFile::remove(basicDatPath()));
     control<QCheckBox>("CBUseStartUpFile")->click();
@@ -339,7 +341,7 @@ class ConfigBasicTest : public QObject {
     TThBasicConfig stored = freshConfig();
     QVERIFY(readStored(stored));
     QVERIFY(!stored.UseStartUpFile);
-    QCOMPARE(SjisToQString(stored.StartUpFilePath), document);
+    QCOMPARE(Cp932ToQString(stored.StartUpFilePath), document);
     QVERIFY(messages().Questions.isEmpty());
   }
 
@@ -360,22 +362,22 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(messages().Messages.size(), 1);
     QCOMPARE(messages().Messages[0].Caption, u"ケルヴァン"_qs);
     QVERIFY(messages().Messages[0].Text.contains(u"「𠮷」"_qs));
-    QCOMPARE(SjisToQString(config().BaseSaveDir), defaultSaveDir());
+    QCOMPARE(Cp932ToQString(config().BaseSaveDir), defaultSaveDir());
     QCOMPARE(control<QLineEdit>("EditBaseSaveDir")->text(), defaultSaveDir());
     QCOMPARE(session().SaveDialogNoshiFile().Folder, defaultSaveDir());
   }
 
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheNextChange() {
     // GIVEN a face that is not installed and a spacing that is not offered
-    config().FontName = "@NoSuchFace";
+    config().FontName = Cp932Text("@NoSuchFace");
     config().LineSpace = 15;
     open();
     QCOMPARE(control<QComboBox>("CBFontList")->currentText(), DefaultFace);
     QCOMPARE(control<QComboBox>("CBLineSpace")->currentText(), u"0"_qs);
-    QCOMPARE(config().FontName, std::string("@NoSuchFace"));
+    QCOMPARE(config().FontName, Cp932Text("@NoSuchFace"));
     // WHEN any control changes THEN the shown values are stored
     control<QCheckBox>("CBUseConvertHan2Zen")->click();
-    QCOMPARE(SjisToQString(config().FontName), DefaultFace);
+    QCOMPARE(Cp932ToQString(config().FontName), DefaultFace);
     QCOMPARE(config().LineSpace, 0);
   }
 
@@ -385,7 +387,7 @@ class ConfigBasicTest : public QObject {
     config().FontBold = true;
     config().FontColorSad = 0x111111;
     open();
-    session().document().StringFrames.SetFontNameAll("@IPAMincho");
+    session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
     messages().Answers = {false};
     // WHEN reset is answered No
     control<ImageButton>("pngBtnReset")->click();
@@ -398,20 +400,20 @@ class ConfigBasicTest : public QObject {
     QCOMPARE(config().FontColorSad, 0x111111u);
     QCOMPARE(control<QComboBox>("CBLineSpace")->currentText(), u"30"_qs);
     QVERIFY(!QFile::exists(basicDatPath()));
-    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == "@IPAMincho"; }));
+    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == Cp932Text("@IPAMincho"); }));
   }
 
   void resetThenKeepingTheFrames() {
     // GIVEN changed settings, a save folder elsewhere, and frames in another face
     const QString elsewhere = m_session->documentsFolder() + u"他/"_qs;
-    config().BaseSaveDir = QStringToSjis(elsewhere).Bytes;
+    config().BaseSaveDir = Cp932(elsewhere);
     config().LineSpace = 30;
     config().FontBold = true;
     config().UseStartUpFile = true;
     config().FontColorEtc = 0x00FF00;
     session().SetupFileDialogs(elsewhere);
     open();
-    session().document().StringFrames.SetFontNameAll("@IPAMincho");
+    session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
     session().document().StringFrames.SetFontBoldAll(true);
     messages().Answers = {true, false};
     // WHEN reset is answered Yes and applying it to the frames No
@@ -437,20 +439,20 @@ class ConfigBasicTest : public QObject {
     QVERIFY(!control<ImageButton>("pngBtnSelectStartUpFile")->isEnabled());
     QCOMPARE(session().SaveDialogNoshiFile().Folder, defaultSaveDir());
     // AND the frames keep their fonts
-    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == "@IPAMincho" && f.FontBold; }));
+    QVERIFY(everyFrame([](const TThStringFrame& f) { return f.FontName == Cp932Text("@IPAMincho") && f.FontBold; }));
   }
 
   void resetThenApplyingToTheFrames() {
     config().LineSpace = 30;
     open();
-    session().document().StringFrames.SetFontNameAll("@IPAMincho");
+    session().document().StringFrames.SetFontNameAll(Cp932Text("@IPAMincho"));
     session().document().StringFrames.SetLineSpaceAll(30);
     session().document().StringFrames.SetFontBoldAll(true);
     TThStringFrame& post = displacePost();
     messages().Answers = {true, true};
     control<ImageButton>("pngBtnReset")->click();
     QCOMPARE(messages().Questions.size(), 2);
-    const std::string face = freshConfig().FontName;
+    const Cp932Text face = freshConfig().FontName;
     QVERIFY(everyFrame([&](const TThStringFrame& f) { return f.FontName == face && f.LineSpace == 0 && !f.FontBold; }));
     QVERIFY(session().isModified());
     QVERIFY(post.Left > 0);

@@ -1,9 +1,10 @@
 // The edit dialog on one frame: its controls filled from the frame, each change stored and drawn.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "ui/ColorSwatch.h"
 #include "ui/TFormEditContent.h"
 #include "ui/NoshiSession.h"
@@ -54,7 +55,7 @@ class EditContentTest : public QObject {
     title.FontBold = false;
     title.FontLayout = FontLayout::Center;
     title.LineSpace = -30;
-    title.MergeString = QStringToSjis(u"一\r\n二"_qs).Bytes;
+    title.MergeString = Cp932(u"一\r\n二"_qs);
     open(title);
     QCOMPARE(m_dialog->windowTitle(), u"編集"_qs);
     QCOMPARE(control<QComboBox>("CBFontList")->currentText(), u"@ＭＳ 明朝"_qs);
@@ -74,7 +75,7 @@ class EditContentTest : public QObject {
     control<QComboBox>("CBFontSize")->setCurrentText(u"48"_qs);
     QCOMPARE(title.FontSize, 48);
     control<QPlainTextEdit>("MemoContent")->setPlainText(u"御礼\n山田"_qs);
-    QCOMPARE(title.Content, QStringToSjis(u"御礼\r\n山田"_qs).Bytes);
+    QCOMPARE(title.Content, Cp932(u"御礼\r\n山田"_qs));
     QVERIFY(m_session->messages.Questions.isEmpty());
     // Every edit is a step of the document's history, not lost at closing.
     QCOMPARE(session().history().stack().count(), 4);
@@ -84,7 +85,7 @@ class EditContentTest : public QObject {
   void valuesOutsideTheListsShowDefaultsAndAreStoredAtTheFirstChange() {
     TThStringFrame& post = frameOf(FrameKind::Post);
     post.FontSize = 120;
-    post.FontName = "@NoSuchFace";
+    post.FontName = Cp932Text("@NoSuchFace");
     post.LineSpace = 15;
     open(post);
     QCOMPARE(control<QComboBox>("CBFontSize")->currentText(), u"20"_qs);
@@ -93,7 +94,7 @@ class EditContentTest : public QObject {
     QCOMPARE(post.FontSize, 120);
     control<QToolButton>("SBtnFontBold")->click();
     QCOMPARE(post.FontSize, 20);
-    QCOMPARE(SjisToQString(post.FontName), u"@ＭＳ 明朝"_qs);
+    QCOMPARE(Cp932ToQString(post.FontName), u"@ＭＳ 明朝"_qs);
     QCOMPARE(post.LineSpace, 0);
   }
 
@@ -109,11 +110,11 @@ class EditContentTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     TThStringFrame& name = frameOf(FrameKind::Name);
-    name.FontName = QStringToSjis(stored).Bytes;
+    name.FontName = Cp932(stored);
     open(name);
     QCOMPARE(control<QComboBox>("CBFontList")->currentText(), shown);
     // The stored name is kept until the user changes something.
-    QCOMPARE(SjisToQString(name.FontName), stored);
+    QCOMPARE(Cp932ToQString(name.FontName), stored);
   }
 
   void fontListOffersTheBrushFaces() {
@@ -160,7 +161,7 @@ class EditContentTest : public QObject {
     list->setCurrentText(other);
     QCOMPARE(m_session->messages.Questions[0].Text,
              u"現在編集中の全ての文字枠の書体を\r\n選択した書体に変更しますか？"_qs);
-    QCOMPARE(SjisToQString(frameOf(FrameKind::Post).FontName), other);
+    QCOMPARE(Cp932ToQString(frameOf(FrameKind::Post).FontName), other);
     QVERIFY(session().isModified());
   }
 
@@ -180,7 +181,7 @@ class EditContentTest : public QObject {
 
   void insertPutsTheMarkWhereTheSelectionWas() {
     TThStringFrame& post = frameOf(FrameKind::Post);
-    post.Content = QStringToSjis(u"株式会社"_qs).Bytes;
+    post.Content = Cp932(u"株式会社"_qs);
     open(post);
     auto* memo = control<QPlainTextEdit>("MemoContent");
     QTextCursor cursor = memo->textCursor();
@@ -188,9 +189,47 @@ class EditContentTest : public QObject {
     cursor.setPosition(2, QTextCursor::KeepAnchor);
     memo->setTextCursor(cursor);
     QTest::mouseClick(control<QPushButton>("pngBtnInsertMergeString"), Qt::LeftButton);
-    QCOMPARE(SjisToQString(post.Content), u"#会社"_qs);
+    QCOMPARE(Cp932ToQString(post.Content), u"#会社"_qs);
     QTest::mouseClick(control<QPushButton>("pngBtnInsertMergeString"), Qt::LeftButton);
-    QCOMPARE(SjisToQString(post.Content), u"##会社"_qs);
+    QCOMPARE(Cp932ToQString(post.Content), u"##会社"_qs);
+  }
+
+  void enterConfirmsWithoutEditingTheText_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("size list") << u"CBFontSize"_qs;
+    QTest::newRow("font list") << u"CBFontList"_qs;
+    QTest::newRow("line spacing list") << u"CBLineSpace"_qs;
+    QTest::newRow("insert button") << u"pngBtnInsertMergeString"_qs;
+    QTest::newRow("bold button") << u"SBtnFontBold"_qs;
+  }
+  void enterConfirmsWithoutEditingTheText() {
+    // GIVEN the dialog on a frame
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.Content = Cp932(u"株式会社"_qs);
+    open(post);
+    // WHEN the user presses Enter on a list or a button, as to confirm a choice
+    QFETCH(QString, focused);
+    QWidget* control = MainWindowSession::childOf<QWidget>(*m_dialog, focused);
+    control->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(control, key);
+    // THEN the text is as it was and the dialog stays open
+    QCOMPARE(Cp932ToQString(post.Content), u"株式会社"_qs);
+    QCOMPARE(this->control<QPlainTextEdit>("MemoContent")->toPlainText(), u"株式会社"_qs);
+    QVERIFY(m_dialog->isVisible());
+    // AND no button became the default one that Enter would press
+    for (const QPushButton* button : m_dialog->findChildren<QPushButton*>())
+      QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+  }
+
+  void enterInTheContentMakesANewLine() {
+    TThStringFrame& post = frameOf(FrameKind::Post);
+    post.Content = Cp932(u"株式会社"_qs);
+    open(post);
+    auto* memo = control<QPlainTextEdit>("MemoContent");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(Cp932ToQString(post.Content), u"株式会社\r\n"_qs);
   }
 
   void csvModeShowsOnlyTheFontControls() {
@@ -211,11 +250,11 @@ class EditContentTest : public QObject {
 
   void characterShiftJisCannotHoldIsRefused() {
     TThStringFrame& post = frameOf(FrameKind::Post);
-    post.Content = QStringToSjis(u"役職"_qs).Bytes;
+    post.Content = Cp932(u"役職"_qs);
     open(post);
     MainWindowSession::commitText(control<QPlainTextEdit>("MemoContent"), u"😀"_qs);
     QCOMPARE(m_session->messages.Messages.size(), 1);
-    QCOMPARE(SjisToQString(post.Content), u"役職"_qs);
+    QCOMPARE(Cp932ToQString(post.Content), u"役職"_qs);
     QCOMPARE(control<QPlainTextEdit>("MemoContent")->toPlainText(), u"役職"_qs);
   }
 };

@@ -5,8 +5,10 @@
 #include "MainWindowSession.h"
 
 #include "model/TThBackGroundImageList.h"
+#include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
@@ -116,7 +118,8 @@ class HostileInputTest : public QObject {
     QVERIFY2(session.messages.Messages.last().Text.contains(file), qPrintable(session.messages.Messages.last().Text));
     if (file == u"picture"_qs)
       QVERIFY(session.messages.Messages.last().Text.contains(u"ケルヴァンの文書ではありません"_qs));
-    QCOMPARE(SjisToQString(window.session().document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
+    QCOMPARE(Cp932ToQString(window.session().document().StringFrames.FindByKind(FrameKind::Title)->Content),
+             u"御祝様"_qs);
     useTheWindow(session);
   }
 
@@ -133,7 +136,7 @@ class HostileInputTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, file);
     MainWindowSession session;
-    const QString path = QString::fromStdString(session.dataPath(name.toUtf8().constData()));
+    const QString path = LocalPathToQString(session.dataPath(name.toUtf8().constData()));
     QVERIFY(QFile::remove(path) || !QFile::exists(path));
     makeSpecialFile(path, file);
     TFormMain& window = session.start();
@@ -155,7 +158,11 @@ class HostileInputTest : public QObject {
     // THEN the user hears that the folder cannot be stored, and it is used, absolute, for this run
     QCOMPARE(session.messages.Messages.size(), 1);
     QVERIFY(session.messages.Messages[0].Text.contains(u"記録できません"_qs));
+    QVERIFY(session.messages.Messages[0].Text.contains(session.documentsFolder() + u"Kelvane/"_qs));
     QCOMPARE(window.session().saveFolder(), session.documentsFolder() + u"Kelvane/"_qs);
+    // AND the settings hold no save folder at all rather than one relative to where the program runs
+    QVERIFY(window.session().basicConfig().BaseSaveDir.empty());
+    QVERIFY(window.session().basicConfig().DefaultSaveDir().empty());
     QVERIFY(QDir(window.session().saveFolder()).exists());
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     session.click("pngBtnSave");
@@ -195,10 +202,11 @@ class HostileInputTest : public QObject {
       d.PaperConfig.PaperHeight = 0;
     });
     QTest::newRow("huge text") << DocumentEdit([](TThNoshiManager& d) {
-      d.StringFrames.FindByKind(FrameKind::Name)->Content = std::string(200000, 'A') + "\r\n" + std::string(5000, '#');
+      d.StringFrames.FindByKind(FrameKind::Name)->Content =
+          Cp932Text(std::string(200000, 'A') + "\r\n" + std::string(5000, '#'));
     });
     QTest::newRow("bad shift-jis bytes") << DocumentEdit([](TThNoshiManager& d) {
-      d.StringFrames.FindByKind(FrameKind::Title)->Content = "\x81\xFF\x82\x00\xA0\xFD\x80";
+      d.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932Text("\x81\xFF\x82\x00\xA0\xFD\x80");
     });
     QTest::newRow("csv mode, column 2000000000") << DocumentEdit([](TThNoshiManager& d) {
       d.DrawMode = DrawMode::Csv;
@@ -228,9 +236,8 @@ class HostileInputTest : public QObject {
     QFETCH(QByteArray, bytes);
     MainWindowSession session;
     TFormMain& window = session.start();
-    session.files.Choices = {QFile::decodeName(
-        session.writeCsv(u"odd.csv"_qs, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-            .c_str())};
+    session.files.Choices = {LocalPathToQString(
+        session.writeCsv(u"odd.csv"_qs, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()))))};
     session.click("pngBtnLoadCsvFile");
     // Either the table took it, or the user heard why and the table is as it was.
     if (!session.messages.Messages.isEmpty()) QVERIFY(session.messages.Messages[0].Text.contains(u"odd.csv"_qs));
@@ -258,13 +265,14 @@ class HostileInputTest : public QObject {
     // THEN it is the same sheet, and nothing went wrong on the way
     QCOMPARE(session.messages.Messages.size(), 1);
     QCOMPARE(session.messages.Messages[0].Text, u"保存しました"_qs);
-    QCOMPARE(SjisToQString(window.session().document().StringFrames.FindByKind(FrameKind::Title)->Content), u"御祝様"_qs);
+    QCOMPARE(Cp932ToQString(window.session().document().StringFrames.FindByKind(FrameKind::Title)->Content),
+             u"御祝様"_qs);
   }
 
   void unusableDataFolderIsReportedAndTheWindowWorks() {
     // GIVEN a data folder that is a file, so that nothing can be read from it or written to it
     MainWindowSession session;
-    const QString data = QString::fromStdString(session.dataPath(""));
+    const QString data = LocalPathToQString(session.dataPath(""));
     QVERIFY(QDir(data).removeRecursively());
     QFile blocker(data.chopped(1));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -299,7 +307,7 @@ class HostileInputTest : public QObject {
     session.messages.Answers = {true};
     MainWindowSession::childOf<QPushButton>(window, u"BtnSaveDebugFile"_qs)->click();
     QVERIFY(session.messages.Messages.isEmpty());
-    const QString data = QString::fromStdString(session.dataPath(""));
+    const QString data = LocalPathToQString(session.dataPath(""));
     const QStringList folders = {data, data + u"bg"_qs, session.documentsFolder()};
     const auto before = FilesBelow(data);
     const auto documentsBefore = FilesBelow(session.documentsFolder());
@@ -367,7 +375,7 @@ class HostileInputTest : public QObject {
     QFETCH(bool, agree);
     // GIVEN a file of the user's that this program cannot read
     MainWindowSession session;
-    const QString path = QString::fromStdString(session.dataPath(file.toUtf8().constData()));
+    const QString path = LocalPathToQString(session.dataPath(file.toUtf8().constData()));
     const QByteArray unreadable("NOT A SETTINGS FILE, but the user's all the same");
     {
       QFile damaged(path);
@@ -401,7 +409,7 @@ class HostileInputTest : public QObject {
   void missingBackgroundFolderLeavesAWorkingWindow() {
     // GIVEN a data folder whose bg folder is gone
     MainWindowSession session;
-    QVERIFY(QDir(QString::fromStdString(session.dataPath("bg"))).removeRecursively());
+    QVERIFY(QDir(LocalPathToQString(session.dataPath("bg"))).removeRecursively());
     // WHEN the window starts THEN the sheet is drawn without a background and the window works
     TFormMain& window = session.start();
     QCOMPARE(window.session().backGroundImages().Count(), 0);
@@ -413,7 +421,7 @@ class HostileInputTest : public QObject {
   void hugeBackgroundIsRefusedNotDecoded() {
     // GIVEN a background whose header claims 30000 x 30000 pixels
     MainWindowSession session;
-    QFile original(QString::fromStdString(session.dataPath("bg/1.png")));
+    QFile original(LocalPathToQString(session.dataPath("bg/1.png")));
     QVERIFY(original.open(QIODevice::ReadWrite));
     QByteArray png = original.readAll();
     // The IHDR width and height are the big-endian words at bytes 16 and 20.

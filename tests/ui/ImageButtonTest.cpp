@@ -41,6 +41,7 @@ constexpr NamedIcon kIcons[] = {
     {ButtonIcon::Print, "Print"},
     {ButtonIcon::PdfSave, "PdfSave"},
     {ButtonIcon::BrushFont, "BrushFont"},
+    {ButtonIcon::Cancel, "Cancel"},
 };
 
 constexpr int kIconCount = static_cast<int>(std::size(kIcons));

@@ -3,7 +3,6 @@
 
 #include "model/StreamWriter.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
 #include "ui/NoshiSession.h"
 #include "ui/PreviewPanel.h"
 #include "ui/TFormEditContent.h"

@@ -3,6 +3,7 @@
 
 #include "model/DataFolder.h"
 #include "model/TThNoshiManager.h"
+#include "platform/LocalPathQString.h"
 #include "platform/ProgramFolders.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
@@ -16,9 +17,9 @@
 #include <QTimer>
 
 MainWindowSession::MainWindowSession(const QString& rootName) : m_root(QDir::tempPath() + u'/' + rootName) {
-  std::string error;
-  if (!DataFolder(dataPath("")).InstallFactoryFiles(KELVANE_FACTORY_DIR "/", error))
-    qFatal("factory files: %s", error.c_str());
+  Utf8Text error;
+  if (!DataFolder(dataPath("")).InstallFactoryFiles(LocalPath(KELVANE_FACTORY_DIR "/"), error))
+    qFatal("factory files: %s", error.bytes().c_str());
   QDir().mkpath(documentsFolder());
 }
 
@@ -46,24 +47,25 @@ TFormMain& MainWindowSession::start(PrinterService* printers) {
 
 QString MainWindowSession::documentsFolder() const { return m_root.filePath(u"documents"_qs) + u'/'; }
 
-std::string MainWindowSession::dataPath(const char* name) const {
-  return LocalPath(m_root.filePath(u"data"_qs) + u'/' + QString::fromUtf8(name));
+LocalPath MainWindowSession::dataPath(const char* name) const {
+  return QStringToLocalPath(m_root.filePath(u"data"_qs) + u'/' + QString::fromUtf8(name));
 }
 
 QString MainWindowSession::writeDocument(const QString& name, const std::function<void(TThNoshiManager&)>& edit) const {
   TThNoshiManager document;
-  if (!document.LoadFromFile(KELVANE_FACTORY_DIR "/default.dat")) qFatal("the factory document cannot be read");
+  if (!document.LoadFromFile(LocalPath(KELVANE_FACTORY_DIR "/default.dat")))
+    qFatal("the factory document cannot be read");
   edit(document);
   const QString path = documentsFolder() + name;
-  if (!document.SaveToFile(LocalPath(path))) qFatal("cannot write %s", qPrintable(path));
+  if (!document.SaveToFile(QStringToLocalPath(path))) qFatal("cannot write %s", qPrintable(path));
   return path;
 }
 
-std::string MainWindowSession::writeCsv(const QString& name, const std::string& bytes) const {
+LocalPath MainWindowSession::writeCsv(const QString& name, const std::string& bytes) const {
   QFile file(documentsFolder() + name);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(name));
   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  return LocalPath(file.fileName());
+  return QStringToLocalPath(file.fileName());
 }
 
 QWidget* MainWindowSession::widget(const char* objectName) const {

@@ -1,6 +1,8 @@
 // A main window on a data folder of its own, with scripted dialogs, for the window tests.
 #pragma once
 
+#include "common/LocalPath.h"
+
 #include "ScriptedDialogs.h"
 #include "ScriptedPrinters.h"
 
@@ -33,11 +35,11 @@ class MainWindowSession {
   NoshiSession& session() const { return *m_session; }
 
   QString documentsFolder() const;
-  std::string dataPath(const char* name) const;
+  LocalPath dataPath(const char* name) const;
   // A document file in the documents folder: the factory default document changed by edit.
   QString writeDocument(const QString& name, const std::function<void(TThNoshiManager&)>& edit) const;
   // A CSV file of these bytes in the documents folder; its path as the file system's bytes.
-  std::string writeCsv(const QString& name, const std::string& bytes) const;
+  LocalPath writeCsv(const QString& name, const std::string& bytes) const;
 
   QWidget* widget(const char* objectName) const;
   template <typename T>

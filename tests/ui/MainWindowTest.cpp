@@ -1,10 +1,13 @@
 // The main window driven headless: start-up, the input panel in both modes, the close question.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBasicConfig.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/ImageButton.h"
+#include "ui/InputPanel.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 
@@ -21,7 +24,7 @@
 namespace {
 
 QString TitleOf(const TThNoshiManager& document) {
-  return SjisToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
+  return Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
 }
 
 QStringList Items(const QComboBox& list) {
@@ -118,9 +121,9 @@ class MainWindowTest : public QObject {
   void missingStartUpFileIsReportedAndTheDefaultShown() {
     QFETCH(QString, startUpFile);
     MainWindowSession session;
-    TThBasicConfig config(QStringToSjis(session.documentsFolder()).Bytes);
+    TThBasicConfig config(Cp932(session.documentsFolder()));
     config.UseStartUpFile = true;
-    config.StartUpFilePath = QStringToSjis(startUpFile).Bytes;
+    config.StartUpFilePath = Cp932(startUpFile);
     QVERIFY(config.SaveToFile(session.dataPath("basic.dat")));
     TFormMain& window = session.start();
     QCOMPARE(session.messages.Messages.size(), 1);
@@ -133,11 +136,11 @@ class MainWindowTest : public QObject {
   void startUpFileIsShownWhenItExists() {
     MainWindowSession session;
     const QString path = session.writeDocument(u"起動.kvd"_qs, [](TThNoshiManager& document) {
-      document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"御礼"_qs).Bytes;
+      document.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"御礼"_qs);
     });
-    TThBasicConfig config(QStringToSjis(session.documentsFolder()).Bytes);
+    TThBasicConfig config(Cp932(session.documentsFolder()));
     config.UseStartUpFile = true;
-    config.StartUpFilePath = QStringToSjis(path).Bytes;
+    config.StartUpFilePath = Cp932(path);
     QVERIFY(config.SaveToFile(session.dataPath("basic.dat")));
     TFormMain& window = session.start();
     QVERIFY(session.messages.Messages.isEmpty());
@@ -146,7 +149,7 @@ class MainWindowTest : public QObject {
 
   void damagedDefaultDocumentStillGivesASheetToTypeOn() {
     MainWindowSession session;
-    QFile damaged(QFile::decodeName(session.dataPath("default.dat").c_str()));
+    QFile damaged(LocalPathToQString(session.dataPath("default.dat")));
     QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("\x01\x02", 2);
     damaged.close();
@@ -166,7 +169,7 @@ class MainWindowTest : public QObject {
     QVERIFY(session.messages.Messages.isEmpty());
     QCOMPARE(TitleOf(window.session().document()), u"御祝"_qs);
     const QString path = session.writeDocument(u"引数.kvd"_qs, [](TThNoshiManager& document) {
-      document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(u"内祝"_qs).Bytes;
+      document.StringFrames.FindByKind(FrameKind::Title)->Content = Cp932(u"内祝"_qs);
     });
     window.OpenStartupDocument(path);
     QCOMPARE(TitleOf(window.session().document()), u"内祝"_qs);
@@ -210,7 +213,7 @@ class MainWindowTest : public QObject {
     const double threeColumns = window.session().document().StringFrames.FindByKind(FrameKind::Name)->Width;
     QVERIFY2(threeColumns > 2.5 * oneColumn, qPrintable(u"%1 / %2"_qs.arg(threeColumns).arg(oneColumn)));
     QCOMPARE(window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content,
-             QStringToSjis(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs).Bytes);
+             Cp932(u"山田太郎\r\n鈴木花子\r\n佐藤一郎"_qs));
     QCOMPARE(window.session().document().StringFrames.Count(), 7);
     QVERIFY(window.session().isModified());
   }
@@ -233,20 +236,20 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < document.StringFrames.Count(); ++i) {
       const TThStringFrame& frame = *document.StringFrames.Items(i);
       const bool brushed = frame.FrameKind == FrameKind::Title || frame.FrameKind == FrameKind::Name;
-      QCOMPARE(SjisToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
+      QCOMPARE(Cp932ToQString(frame.FontName), brushed ? u"@KouzanBrushFont"_qs : u"@ＭＳ 明朝"_qs);
     }
     QVERIFY(window.session().isModified());
     QVERIFY(preview->grab().toImage() != before);
     session.saveScreenshot(u"main-window-brush.png"_qs);
     // AND in CSV mode the same command stands on its page, for the CSV-fed title and names
     for (int i = 0; i < window.session().document().StringFrames.Count(); ++i)
-      window.session().document().StringFrames.Items(i)->FontName = "@" + std::string("IPAMincho");
+      window.session().document().StringFrames.Items(i)->FontName = Cp932Text("@IPAMincho");
     session.click("pngBtnChangeDrawModeToCsv");
     auto* brushInCsvMode = session.find<ImageButton>("pngBtnBrushFontCsv");
     QVERIFY(brushInCsvMode->isVisible() && brushInCsvMode->isEnabled());
     session.click("pngBtnBrushFontCsv");
-    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
-    QCOMPARE(SjisToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
+    QCOMPARE(Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Name)->FontName), u"@KouzanBrushFont"_qs);
+    QCOMPARE(Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Post)->FontName), u"@IPAMincho"_qs);
   }
 
   void characterShiftJisCannotHoldIsRefused() {
@@ -294,9 +297,9 @@ class MainWindowTest : public QObject {
     QVERIFY(session.widget("PanelCsvControl")->isVisible());
     auto* line = session.find<QLabel>("lblDiplayLine");
     QCOMPARE(line->text(), u"1/3"_qs);
-    // Lines of 4 and 6 fields offer six columns in every list.
-    const QStringList columns{u"未選択"_qs, u"1列目"_qs, u"2列目"_qs, u"3列目"_qs,
-                              u"4列目"_qs,  u"5列目"_qs, u"6列目"_qs};
+    // Lines of 4 and 6 fields offer six columns in every list, each with the first row's text.
+    const QStringList columns{u"未選択"_qs,   u"1列目　a"_qs, u"2列目　b"_qs, u"3列目　c"_qs,
+                              u"4列目　d"_qs, u"5列目"_qs,    u"6列目"_qs};
     for (const char* name : {"CBCsvIndexTitle", "CBCsvIndexTitleLeft", "CBCsvIndexTitleRight", "CBCsvIndexName",
                              "CBCsvIndexNameLeft", "CBCsvIndexNameRight"})
       QCOMPARE(Items(*session.find<QComboBox>(name)), columns);
@@ -323,10 +326,32 @@ class MainWindowTest : public QObject {
     QVERIFY(window.session().isModified());
   }
 
+  void columnListsShowTheFirstRowsTexts_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("name") << u"山田太郎"_qs << u"2列目　山田太郎"_qs;
+    QTest::newRow("empty field") << QString() << u"2列目"_qs;
+    QTest::newRow("line break inside quotes") << u"営業部\n課長"_qs << u"2列目　営業部 課長"_qs;
+    QTest::newRow("twelve characters stay whole")
+        << u"一二三四五六七八九十壱弐"_qs << u"2列目　一二三四五六七八九十壱弐"_qs;
+    QTest::newRow("longer is cut with an ellipsis")
+        << u"株式会社山田商店営業本部第一営業部"_qs << u"2列目　株式会社山田商店営業本部…"_qs;
+  }
+  void columnListsShowTheFirstRowsTexts() {
+    QFETCH(QString, field);
+    QFETCH(QString, item);
+    // GIVEN a list filled for a first row whose second field is field
+    QComboBox list;
+    InputPanel::FillColumnCombo(list, {u"御祝"_qs, field}, 3, 2);
+    // THEN the column shows its number and the text, the others theirs, and the choice is kept
+    QCOMPARE(Items(list), (QStringList{u"未選択"_qs, u"1列目　御祝"_qs, item, u"3列目"_qs}));
+    QCOMPARE(list.currentIndex(), 2);
+  }
+
   void csvModeWithoutATableShowsOnlyItsButtons() {
     MainWindowSession session;
     TFormMain& window = session.start();
-    window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content = QStringToSjis(u"山田"_qs).Bytes;
+    window.session().document().StringFrames.FindByKind(FrameKind::Name)->Content = Cp932(u"山田"_qs);
     session.click("pngBtnChangeDrawModeToCsv");
     QCOMPARE(int(window.session().document().DrawMode), int(DrawMode::Csv));
     QVERIFY(window.session().isModified());

@@ -1,9 +1,10 @@
 // Working on frames in the preview: selecting, dragging with the right button, the arrow keys.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "common/UnitConversion.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "ui/PreviewPanel.h"
 #include "ui/SheetPreview.h"
 #include "ui/TFormEditContent.h"
@@ -118,7 +119,7 @@ class PreviewTest : public QObject {
     TThNoshiManager& document = window().session().document();
     QVERIFY(document.Picture.AssignImage(KnotPicture()));
     TThStringFrame& name = *document.StringFrames.FindByKind(FrameKind::Name);
-    name.Content = QStringToSjis(QStringLiteral("山田太郎")).Bytes;
+    name.Content = Cp932(QStringLiteral("山田太郎"));
     name.FontLayout = FontLayout::Top;  // the first character at the frame's top
     window().RefreshView(true);
     QWidget* notice = m_session->widget("LblTextOnKnot");

@@ -1,9 +1,11 @@
 // The print dialog: its controls, the preview, the job on a printer or into a PDF, and its failures.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThNoshiManager.h"
 #include "model/TThPrintConfig.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/NoshiSession.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormPrint.h"
@@ -16,6 +18,17 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+QStringList Items(const QComboBox& list) {
+  QStringList items;
+  for (int i = 0; i < list.count(); ++i) items.append(list.itemText(i));
+  return items;
+}
+
+}  // namespace
 
 class PrintDialogTest : public QObject {
   Q_OBJECT
@@ -77,7 +90,8 @@ class PrintDialogTest : public QObject {
     QCOMPARE(control<QWidget>("PanelConfig")->width(), 362);
     QCOMPARE(control<QWidget>("PanelPreview")->palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(!control<QWidget>("PanelCsvControl")->isVisible());
-    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭"_qs);
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentData().toString(), u"店頭"_qs);
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭（待機中）"_qs);
     QCOMPARE(control<QLineEdit>("EditPrintPosLeft")->text(), u"0"_qs);
     saveScreenshot(u"print-dialog.png"_qs);
     click("pngBtnPrint");
@@ -204,6 +218,93 @@ class PrintDialogTest : public QObject {
     QCOMPARE(m_dialog->result(), 1);
   }
 
+  void savedPdfIsNamedAndOpenedWhenAsked_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no: left as it is") << false;
+    QTest::newRow("yes: opened") << true;
+  }
+  void savedPdfIsNamedAndOpenedWhenAsked() {
+    QFETCH(bool, answer);
+    // GIVEN a file chosen in the save dialog, and a viewer that only records what it is given
+    QList<QUrl> opened;
+    m_dialog->setFileOpener([&opened](const QUrl& url) { opened.append(url); });
+    const QString pdf = m_session->documentsFolder() + u"山田様.pdf"_qs;
+    m_session->files.Choices = {pdf};
+    m_session->messages.Answers = {answer};
+    open();
+    // WHEN the sheet is saved as a PDF
+    click("pngBtnSavePdf");
+    // THEN the dialog closed, telling where the file went and offering to open it
+    QCOMPARE(m_dialog->result(), 1);
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(m_session->messages.Messages.isEmpty());
+    QCOMPARE(m_session->messages.Questions.size(), 1);
+    QCOMPARE(m_session->messages.Questions[0].Text,
+             u"PDFファイルを保存しました。\n"_qs + pdf + u"\n\nこのファイルを開きますか？"_qs);
+    // AND the file is opened only when the user said yes
+    QCOMPARE(opened, answer ? QList<QUrl>{QUrl::fromLocalFile(pdf)} : QList<QUrl>{});
+  }
+
+  void cancelledPdfSaveAsksNothing() {
+    open();
+    click("pngBtnSavePdf");
+    QVERIFY(m_session->messages.Questions.isEmpty());
+    QVERIFY(m_dialog->isVisible());
+  }
+
+  void printersShowTheirNamesAndStatesAndJobsGoToTheQueue() {
+    // GIVEN printers as the user set them up: named, stopped, refusing jobs, or plain queues
+    ScriptedPrinters& printers = m_session->printers;
+    printers.Names = {u"office_mfp"_qs, u"店頭"_qs, u"label"_qs, u"busy"_qs};
+    printers.Details[u"office_mfp"_qs] = {QString(), u"事務所 2階 複合機"_qs, PrinterState::Stopped, true};
+    printers.Details[u"label"_qs] = {QString(), u"ラベル"_qs, PrinterState::Idle, false};
+    printers.Details[u"busy"_qs] = {QString(), QString(), PrinterState::Printing, true};
+    open();
+    // THEN each shows its name and state, with the queue as the tip
+    auto* list = control<QComboBox>("CBPrinterList");
+    QCOMPARE(Items(*list), (QStringList{u"事務所 2階 複合機（停止中）"_qs, u"店頭（待機中）"_qs,
+                                        u"ラベル（受付停止）"_qs, u"busy（印刷中）"_qs}));
+    QCOMPARE(list->itemData(0, Qt::ToolTipRole).toString(), u"office_mfp"_qs);
+    QVERIFY(!control<QWidget>("lblNoPrinter")->isVisible());
+    saveScreenshot(u"print-dialog-printers.png"_qs);
+    // WHEN the named one is chosen and printed on
+    list->setCurrentIndex(0);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"office_mfp"_qs);
+    click("pngBtnPrint");
+    // THEN the job went to its queue
+    QCOMPARE(printers.Opened, QStringList{u"office_mfp"_qs});
+  }
+
+  void printerAddedWhileTheDialogIsOpenShowsWhenTheListOpens() {
+    // GIVEN the dialog open on a system without printers, which says how to add one
+    m_session->printers.Names.clear();
+    m_session->printers.Default.clear();
+    open();
+    auto* list = control<QComboBox>("CBPrinterList");
+    QCOMPARE(list->count(), 0);
+    auto* note = control<QLabel>("lblNoPrinter");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text().remove(u'\n'),
+             u"プリンターがありません。システムの設定の「プリンター」から追加してください。"_qs);
+    QVERIFY(list->isEnabled());
+    saveScreenshot(u"print-dialog-no-printer.png"_qs);
+    // WHEN a printer is added and the list is opened
+    m_session->printers.Names = {u"新しいプリンター"_qs};
+    list->showPopup();
+    list->hidePopup();
+    // THEN it is there, chosen, and the note is gone
+    QCOMPARE(Items(*list), QStringList{u"新しいプリンター（待機中）"_qs});
+    QCOMPARE(m_dialog->currentPrinter(), u"新しいプリンター"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"新しいプリンター"_qs);
+    QVERIFY(!note->isVisible());
+    QVERIFY(control<QWidget>("pngBtnPrinterConfig")->isEnabled());
+    // AND a printer removed meanwhile gives way to the rest when the list opens again
+    m_session->printers.Names = {u"店頭"_qs};
+    list->showPopup();
+    list->hidePopup();
+    QCOMPARE(m_dialog->currentPrinter(), u"店頭"_qs);
+  }
+
   void refusedJobNamesThePrinterAndKeepsTheDialog() {
     loadRows(3, 2);
     m_session->printers.RefuseJob = true;
@@ -230,18 +331,20 @@ class PrintDialogTest : public QObject {
     open();
     m_session->printers.SetupChoice = u"事務所のプリンター"_qs;
     click("pngBtnPrinterConfig");
-    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"事務所のプリンター"_qs);
-    QCOMPARE(SjisToQString(config().PrinterName), u"事務所のプリンター"_qs);
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentData().toString(), u"事務所のプリンター"_qs);
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"事務所のプリンター（待機中）"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"事務所のプリンター"_qs);
     QCOMPARE(m_dialog->currentPrinter(), u"事務所のプリンター"_qs);
   }
 
   void storedPrinterThatIsGoneLeavesTheCurrentOne() {
-    config().PrinterName = QStringToSjis(u"撤去済み"_qs).Bytes;
+    config().PrinterName = Cp932(u"撤去済み"_qs);
     open();
-    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭"_qs);
-    QCOMPARE(SjisToQString(config().PrinterName), u"撤去済み"_qs);
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentData().toString(), u"店頭"_qs);
+    QCOMPARE(control<QComboBox>("CBPrinterList")->currentText(), u"店頭（待機中）"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"撤去済み"_qs);
     control<QSpinBox>("SEPrintNum")->setValue(2);
-    QCOMPARE(SjisToQString(config().PrinterName), u"店頭"_qs);
+    QCOMPARE(Cp932ToQString(config().PrinterName), u"店頭"_qs);
   }
 
   void printCommandOfTheMainWindow() {
@@ -260,11 +363,11 @@ class PrintDialogTest : public QObject {
     // Normal mode with an empty table opens the dialog; cancelling keeps a changed copy count in
     // memory and writes no print settings.
     document.DrawMode = DrawMode::Normal;
-    const std::string printDat = window.session().dataFolder().PrintConfigPath();
+    const LocalPath printDat = window.session().dataFolder().PrintConfigPath();
     QVERIFY(MainWindowSession::whileModal([&] { main.click("pngBtnPrint"); },
                                           [&](QDialog&) { qobject_cast<QSpinBox*>(inDialog("SEPrintNum"))->setValue(4); }));
     QCOMPARE(config.PrintNum, 4);
-    QVERIFY(!QFile::exists(QFile::decodeName(printDat.c_str())));
+    QVERIFY(!QFile::exists(LocalPathToQString(printDat)));
     // A job sent writes them.
     QVERIFY(MainWindowSession::whileModal([&] { main.click("pngBtnPrint"); },
                                           [&](QDialog&) { QTest::mouseClick(inDialog("pngBtnPrint"), Qt::LeftButton); }));

@@ -21,6 +21,16 @@ class ScriptedPrinters::Recorder : public FakePrinterDevice {
   ScriptedPrinters& m_service;
 };
 
+QList<InstalledPrinter> ScriptedPrinters::printers() {
+  QList<InstalledPrinter> printers;
+  for (const QString& name : Names) {
+    InstalledPrinter printer = Details.value(name);
+    printer.Name = name;
+    printers.append(printer);
+  }
+  return printers;
+}
+
 std::unique_ptr<PrinterDevice> ScriptedPrinters::openPrinter(const QString& name, QSizeF, QString& error) {
   if (!Names.contains(name)) {
     error = QStringLiteral("プリンター「%1」が見つかりません").arg(name);

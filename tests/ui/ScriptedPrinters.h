@@ -4,17 +4,20 @@
 #include "FakePrinterDevice.h"
 #include "print/PrinterService.h"
 
+#include <QHash>
 #include <QList>
 
 class ScriptedPrinters : public PrinterService {
  public:
-  QStringList printerNames() override { return Names; }
+  // The printers of Names, each as Details describes it, or idle under its queue name.
+  QList<InstalledPrinter> printers() override;
   QString defaultPrinter() override { return Default; }
   // A recording device with the values of a 600 dpi A4 printer; refused when the script says so.
   std::unique_ptr<PrinterDevice> openPrinter(const QString& name, QSizeF paperSize, QString& error) override;
   QString setupPrinter(QWidget* parent, const QString& name) override;
 
   QStringList Names;
+  QHash<QString, InstalledPrinter> Details;
   QString Default;
   // The printer the system dialog ends on; empty cancels it.
   QString SetupChoice;

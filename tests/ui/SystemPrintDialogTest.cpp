@@ -63,6 +63,11 @@ class SystemPrintDialogTest : public QObject {
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
   }
+  void selectQueue() const {
+    auto* list = control<QComboBox>("CBPrinterList");
+    list->setCurrentIndex(list->findData(Queue));
+    QCOMPARE(m_dialog->currentPrinter(), Queue);
+  }
   void loadRows(int rows) {
     std::string csv;
     for (int row = 1; row <= rows; ++row) csv += "山田" + std::to_string(row) + ",御祝\r\n";
@@ -152,7 +157,7 @@ class SystemPrintDialogTest : public QObject {
     // GIVEN five rows, rows 2 to 4 in two copies on the queue
     loadRows(5);
     open();
-    control<QComboBox>("CBPrinterList")->setCurrentText(Queue);
+    selectQueue();
     control<QSpinBox>("SEPageFrom")->setValue(2);
     control<QSpinBox>("SEPageTo")->setValue(4);
     control<QSpinBox>("SEPrintNum")->setValue(2);
@@ -178,7 +183,7 @@ class SystemPrintDialogTest : public QObject {
     if (qEnvironmentVariableIsSet("KELVANE_NO_PRINT_SERVICE")) QSKIP("run where the print service answers");
     loadRows(5);
     open();
-    control<QComboBox>("CBPrinterList")->setCurrentText(Queue);
+    selectQueue();
     control<QSpinBox>("SEPageFrom")->setValue(5);
     control<QSpinBox>("SEPageTo")->setValue(3);
     QTest::mouseClick(control<QWidget>("pngBtnPrint"), Qt::LeftButton);
@@ -186,10 +191,51 @@ class SystemPrintDialogTest : public QObject {
     QVERIFY(m_dialog->isVisible());
   }
 
+  void printersShowAsTheUserSetThemUp_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("idle") << QString() << u"test queue noshi_pdf（待機中）"_qs;
+    QTest::newRow("stopped") << u"cupsdisable"_qs << u"test queue noshi_pdf（停止中）"_qs;
+    QTest::newRow("rejecting jobs") << u"cupsreject"_qs << u"test queue noshi_pdf（受付停止）"_qs;
+  }
+  void printersShowAsTheUserSetThemUp() {
+    if (qEnvironmentVariableIsSet("KELVANE_NO_PRINT_SERVICE")) QSKIP("run where the print service answers");
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    // GIVEN the queue, given a description when it was added, in a state
+    if (!command.isEmpty()) Run(command, {Queue});
+    open();
+    // THEN the list shows its description and state, and keeps its queue for the job
+    auto* list = control<QComboBox>("CBPrinterList");
+    const int item = list->findData(Queue);
+    if (!command.isEmpty()) Run(command == u"cupsdisable" ? u"cupsenable"_qs : u"cupsaccept"_qs, {Queue});
+    QVERIFY(item >= 0);
+    QCOMPARE(list->itemText(item), shown);
+    QVERIFY(!control<QWidget>("lblNoPrinter")->isVisible());
+  }
+
+  void queueAddedWhileTheDialogIsOpenShowsWhenTheListOpens() {
+    if (qEnvironmentVariableIsSet("KELVANE_NO_PRINT_SERVICE")) QSKIP("run where the print service answers");
+    open();
+    auto* list = control<QComboBox>("CBPrinterList");
+    const QString added = u"shop_pdf"_qs;
+    QCOMPARE(list->findData(added), -1);
+    bool ok = false;
+    Run(u"bash"_qs, {Script(), u"add-queue"_qs, m_root, added}, &ok);
+    QVERIFY(ok);
+    list->showPopup();
+    list->hidePopup();
+    const int item = list->findData(added);
+    Run(u"lpadmin"_qs, {u"-x"_qs, added});
+    QVERIFY(item >= 0);
+    QCOMPARE(list->itemText(item), u"test queue shop_pdf（待機中）"_qs);
+  }
+
   void withoutAPrintServiceNothingCanBePrinted() {
     if (!qEnvironmentVariableIsSet("KELVANE_NO_PRINT_SERVICE")) QSKIP("run where no print service answers");
     open();
     QCOMPARE(control<QComboBox>("CBPrinterList")->count(), 0);
+    QVERIFY(control<QWidget>("lblNoPrinter")->isVisible());
     QVERIFY(!control<QWidget>("pngBtnPrinterConfig")->isEnabled());
     QTest::mouseClick(control<QWidget>("pngBtnPrint"), Qt::LeftButton);
     QCOMPARE(m_session->messages.Messages.constLast().Text,

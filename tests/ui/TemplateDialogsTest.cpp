@@ -1,10 +1,12 @@
 // The template settings and template selection dialogs on a real main window and its data folder.
+#include "Cp932Literal.h"
 #include "MainWindowSession.h"
 
 #include "model/TThBackGroundImageList.h"
 #include "model/TThNoshiManager.h"
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/BackGroundThumbnails.h"
 #include "ui/TFormConfigTemplate.h"
 #include "ui/NoshiSession.h"
@@ -21,13 +23,11 @@
 
 namespace {
 
-std::string Sjis(const QString& text) { return QStringToSjis(text).Bytes; }
-
 QString NameOf(const char* prefix, int tag) { return QString::fromLatin1(prefix) + QString::number(tag); }
 
 struct Entry {
   std::int32_t BackGroundImageNo;
-  std::string Title;
+  Cp932Text Title;
   bool operator==(const Entry&) const = default;
 };
 
@@ -37,7 +37,7 @@ std::vector<Entry> EntriesOf(const TThTemplateList& list) {
   return entries;
 }
 
-std::vector<Entry> EntriesInFile(const std::string& path) {
+std::vector<Entry> EntriesInFile(const LocalPath& path) {
   TThTemplateList list;
   if (!list.LoadFromFile(path)) qFatal("cannot read %s", path.c_str());
   return EntriesOf(list);
@@ -55,7 +55,7 @@ void KeepFirst(TThTemplateList& list, int count) {
 }
 
 QString TitleOf(const TThNoshiManager& document) {
-  return SjisToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
+  return Cp932ToQString(document.StringFrames.FindByKind(FrameKind::Title)->Content);
 }
 
 void SaveScreenshot(QWidget& dialog, const QString& fileName) {
@@ -141,7 +141,7 @@ class TemplateDialogsTest : public QObject {
     QVERIFY(!config().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     for (int tag = 0; tag < TThTemplateList::SlotCount; ++tag) {
       const TThTemplate& entry = *templates().Items(tag);
-      QCOMPARE(edit(tag)->text(), SjisToQString(entry.Title));
+      QCOMPARE(edit(tag)->text(), Cp932ToQString(entry.Title));
       QCOMPARE(button(tag)->picture().toImage(), thumbnail(entry.BackGroundImageNo));
       QCOMPARE(button(tag)->tag(), tag);
       QCOMPARE(button(tag)->size(), QSize(35, 35));
@@ -178,7 +178,7 @@ class TemplateDialogsTest : public QObject {
     QFETCH(int, expected);
     // GIVEN slot 3 on background start
     templates().Items(3)->BackGroundImageNo = start;
-    const std::string title = templates().Items(3)->Title;
+    const Cp932Text title = templates().Items(3)->Title;
     openConfig();
     QCOMPARE(templates().Items(3)->BackGroundImageNo, start);
     // WHEN its image is clicked
@@ -212,14 +212,14 @@ class TemplateDialogsTest : public QObject {
     edit(7)->selectAll();
     // WHEN a new title is typed key by key
     QTest::keyClick(edit(7), Qt::Key_Backspace);
-    QCOMPARE(templates().Items(7)->Title, std::string());
+    QVERIFY(templates().Items(7)->Title.empty());
     MainWindowSession::commitText(edit(7), u"御"_qs);
-    QCOMPARE(templates().Items(7)->Title, Sjis(u"御"_qs));
+    QCOMPARE(templates().Items(7)->Title, Cp932(u"御"_qs));
     MainWindowSession::commitText(edit(7), u"礼状"_qs);
     // THEN the template holds it at once, nothing else changed
-    QCOMPARE(templates().Items(7)->Title, Sjis(u"御礼状"_qs));
+    QCOMPARE(templates().Items(7)->Title, Cp932(u"御礼状"_qs));
     QCOMPARE(templates().Items(7)->BackGroundImageNo, 0);
-    QCOMPARE(templates().Items(6)->Title, Sjis(u"御見舞"_qs));
+    QCOMPARE(templates().Items(6)->Title, Cp932(u"御見舞"_qs));
     QVERIFY(m_session->messages.Messages.isEmpty());
   }
 
@@ -232,7 +232,7 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE(m_session->messages.Messages.size(), 1);
     QCOMPARE(m_session->messages.Messages[0].Caption, u"ケルヴァン"_qs);
     QVERIFY(m_session->messages.Messages[0].Text.contains(u"😀"_qs));
-    QCOMPARE(templates().Items(4)->Title, Sjis(u"結婚内祝"_qs));
+    QCOMPARE(templates().Items(4)->Title, Cp932(u"結婚内祝"_qs));
     QCOMPARE(edit(4)->text(), u"結婚内祝"_qs);
   }
 
@@ -267,9 +267,9 @@ class TemplateDialogsTest : public QObject {
 
   void aFailedWriteIsReportedAndTheEditsStayInMemory() {
     // GIVEN template.dat cannot be written: a folder stands in its place
-    const std::string path = m_session->dataPath("template.dat");
-    QVERIFY(QFile::remove(QFile::decodeName(path.c_str())));
-    QVERIFY(QDir().mkdir(QFile::decodeName(path.c_str())));
+    const LocalPath path = m_session->dataPath("template.dat");
+    QVERIFY(QFile::remove(LocalPathToQString(path)));
+    QVERIFY(QDir().mkdir(LocalPathToQString(path)));
     openConfig();
     edit(0)->setText(u"御祝い"_qs);
     // WHEN the dialog closes
@@ -279,10 +279,10 @@ class TemplateDialogsTest : public QObject {
     const QString text = m_session->messages.Messages[0].Text;
     QCOMPARE(m_session->messages.Messages[0].Caption, u"ケルヴァン"_qs);
     const QString head =
-        u"「"_qs + QDir::toNativeSeparators(QFile::decodeName(path.c_str())) + u"」に保存できませんでした。\n"_qs;
+        u"「"_qs + QDir::toNativeSeparators(LocalPathToQString(path)) + u"」に保存できませんでした。\n"_qs;
     QVERIFY2(text.startsWith(head), qPrintable(text));
     QVERIFY(text.size() > head.size());
-    QCOMPARE(templates().Items(0)->Title, Sjis(u"御祝い"_qs));
+    QCOMPARE(templates().Items(0)->Title, Cp932(u"御祝い"_qs));
     QCOMPARE(templates().Count(), 40);
   }
 
@@ -321,12 +321,12 @@ class TemplateDialogsTest : public QObject {
     // THEN every slot shows the factory template, and template.dat holds them
     QCOMPARE(EntriesOf(templates()), factory);
     for (int tag = 0; tag < TThTemplateList::SlotCount; ++tag) {
-      QCOMPARE(edit(tag)->text(), SjisToQString(factory[static_cast<std::size_t>(tag)].Title));
+      QCOMPARE(edit(tag)->text(), Cp932ToQString(factory[static_cast<std::size_t>(tag)].Title));
       QCOMPARE(button(tag)->picture().toImage(), thumbnail(factory[static_cast<std::size_t>(tag)].BackGroundImageNo));
     }
     // The reloaded slots still take edits.
     edit(1)->setText(u"寿々"_qs);
-    QCOMPARE(templates().Items(1)->Title, Sjis(u"寿々"_qs));
+    QCOMPARE(templates().Items(1)->Title, Cp932(u"寿々"_qs));
     edit(1)->setText(u"寿"_qs);
     config().close();
     QCOMPARE(EntriesInFile(m_session->dataPath("template.dat")), factory);
@@ -334,8 +334,8 @@ class TemplateDialogsTest : public QObject {
 
   void resetWithoutTheFactoryFileKeepsTheTemplates() {
     // GIVEN template_default.dat is gone and a title was edited
-    const std::string path = m_session->dataPath("template_default.dat");
-    QVERIFY(QFile::remove(QFile::decodeName(path.c_str())));
+    const LocalPath path = m_session->dataPath("template_default.dat");
+    QVERIFY(QFile::remove(LocalPathToQString(path)));
     openConfig();
     edit(5)->setText(u"全快祝"_qs);
     const std::vector<Entry> edited = EntriesOf(templates());
@@ -345,7 +345,7 @@ class TemplateDialogsTest : public QObject {
     // THEN the user hears that the file could not be read, and no template is lost
     QCOMPARE(m_session->messages.Messages.size(), 1);
     QVERIFY(m_session->messages.Messages[0].Text.startsWith(
-        u"「"_qs + QDir::toNativeSeparators(QFile::decodeName(path.c_str())) + u"」を読み込めませんでした。"_qs));
+        u"「"_qs + QDir::toNativeSeparators(LocalPathToQString(path)) + u"」を読み込めませんでした。"_qs));
     QCOMPARE(EntriesOf(templates()), edited);
     QCOMPARE(edit(5)->text(), u"全快祝"_qs);
   }
@@ -412,7 +412,7 @@ class TemplateDialogsTest : public QObject {
     QCOMPARE(placeOf("shapeImg_BG_", tag), QRect(corner + QPoint(6, 6), QSize(34, 34)));
     QCOMPARE(placeOf("img_", tag), QRect(corner + QPoint(7, 7), QSize(32, 32)));
     QCOMPARE(placeOf("lbl_", tag), QRect(corner + QPoint(45, 10), QSize(145, 24)));
-    QCOMPARE(label(tag)->text(), SjisToQString(templates().Items(tag)->Title));
+    QCOMPARE(label(tag)->text(), Cp932ToQString(templates().Items(tag)->Title));
     QVERIFY(!image(tag)->pixmap().isNull());
     QCOMPARE(in<QWidget>(select(), NameOf("shapeBG_", tag))->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!in<QWidget>(select(), u"BtnClose"_qs)->isVisible());
@@ -510,7 +510,7 @@ class TemplateDialogsTest : public QObject {
     // GIVEN forty-five templates
     for (int i = 0; i < 5; ++i) {
       auto entry = std::make_unique<TThTemplate>();
-      entry->Title = Sjis(u"余分"_qs);
+      entry->Title = Cp932(u"余分"_qs);
       templates().Add(std::move(entry));
     }
     // WHEN both dialogs open
@@ -524,6 +524,35 @@ class TemplateDialogsTest : public QObject {
     config().close();
     select().close();
     QCOMPARE(EntriesInFile(m_session->dataPath("template.dat")).size(), std::size_t(45));
+  }
+
+  void aLongTitleEndsInAnEllipsisWithTheWholeAsTip_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short") << u"御祝"_qs << false;
+    QTest::newRow("long") << u"株式会社山田商店創業百周年記念御祝"_qs << true;
+  }
+  void aLongTitleEndsInAnEllipsisWithTheWholeAsTip() {
+    QFETCH(QString, title);
+    QFETCH(bool, elided);
+    // GIVEN template 7 with the title
+    templates().Items(7)->Title = Cp932(title);
+    // WHEN the selection opens
+    openSelect();
+    // THEN the label shows the title, or as much as fits ending in …, and the tip gives the whole
+    const QString shown = label(7)->text();
+    QCOMPARE(shown.endsWith(u'…'), elided);
+    if (elided)
+      QVERIFY(title.startsWith(shown.chopped(1)) && shown.size() > 1);
+    else
+      QCOMPARE(shown, title);
+    QVERIFY(label(7)->fontMetrics().horizontalAdvance(shown) <= label(7)->width());
+    QCOMPARE(label(7)->toolTip(), title);
+    QCOMPARE(in<QWidget>(select(), u"shapeBG_7"_qs)->toolTip(), title);
+    if (elided) SaveScreenshot(select(), u"template-selection-long-title.png"_qs);
+    // AND choosing it gives the whole title
+    QTest::mouseClick(label(7), Qt::LeftButton);
+    QCOMPARE(TitleOf(session().document()), title);
   }
 
   void templatesSharingABackgroundShowTheSameThumbnail() {
@@ -548,7 +577,7 @@ class TemplateDialogsTest : public QObject {
     QTest::mouseClick(label(5), Qt::LeftButton);
     QCOMPARE(TitleOf(session().document()), u"全快内祝"_qs);
     QCOMPARE(session().document().BackGroundImageNo, 1);
-    QCOMPARE(EntriesInFile(m_session->dataPath("template.dat"))[5].Title, Sjis(u"全快内祝"_qs));
+    QCOMPARE(EntriesInFile(m_session->dataPath("template.dat"))[5].Title, Cp932(u"全快内祝"_qs));
   }
 };
 

@@ -3,7 +3,8 @@
 
 #include "model/StreamWriter.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
 #include "ui/NoshiSession.h"
 #include "ui/PreviewPanel.h"
 #include "ui/TFormEditContent.h"
@@ -60,8 +61,8 @@ void Press(MainWindowSession& session, QKeyCombination keys) {
 }
 
 void LoadCsv(MainWindowSession& session) {
-  const std::string path = session.writeCsv(u"names.csv"_qs, "御祝,山田太郎\r\n御礼,鈴木花子\r\n");
-  session.files.Choices = {QFile::decodeName(path.c_str())};
+  const LocalPath path = session.writeCsv(u"names.csv"_qs, "御祝,山田太郎\r\n御礼,鈴木花子\r\n");
+  session.files.Choices = {LocalPathToQString(path)};
   session.click("pngBtnLoadCsvFile");
 }
 

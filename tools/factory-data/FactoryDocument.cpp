@@ -4,13 +4,14 @@
 #include "model/FileIo.h"
 #include "model/FileLimits.h"
 #include "model/TThNoshiManager.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
 #include "platform/FontResolver.h"
+#include "platform/LocalPathQString.h"
 #include "platform/QtTextMetrics.h"
+#include "platform/Utf8QString.h"
 #include "render/SheetLayout.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr FrameSetting FrameSettings[] = {
 
 constexpr std::int32_t StartBackground = 0;
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 }  // namespace
 
 bool FactoryDocument::write(const QString& folder) {
@@ -43,16 +42,16 @@ bool FactoryDocument::write(const QString& folder) {
   const QString backgroundPath = target.filePath(QStringLiteral("bg/%1.png").arg(StartBackground));
   TThNoshiManager document;
   std::string background;
-  std::string reason;
+  Utf8Text reason;
   // The factory background already has the sheet's proportions, so it is taken as it is.
-  if (!ReadWholeFile(LocalPath(backgroundPath), background, reason, MaxPictureFileBytes) ||
+  if (!ReadWholeFile(QStringToLocalPath(backgroundPath), background, reason, MaxPictureFileBytes) ||
       !document.Picture.Assign(PictureKind::Png, std::move(background))) {
-    m_error = QStringLiteral("cannot read %1: %2").arg(backgroundPath, QString::fromStdString(reason));
+    m_error = QStringLiteral("cannot read %1: %2").arg(backgroundPath, Utf8ToQString(reason));
     return false;
   }
   document.BackGroundImageNo = StartBackground;
   document.CsvManager.BackGroundImageNo = StartBackground;
-  document.PaperConfig.PaperName = "A4";
+  document.PaperConfig.PaperName = Cp932Text("A4");
   document.PaperConfig.PaperWidth = 297;
   document.PaperConfig.PaperHeight = 210;
   EnsureAllFrameKinds(document);
@@ -62,7 +61,12 @@ bool FactoryDocument::write(const QString& folder) {
     frame.FontLayout = setting.fontLayout;
     frame.LineSpace = setting.lineSpace;
   }
-  document.StringFrames.FindByKind(FrameKind::Title)->Content = QStringToSjis(QStringLiteral("御祝")).Bytes;
+  const Cp932Encoding title = QStringToCp932(QStringLiteral("御祝"));
+  if (!title) {
+    m_error = QStringLiteral("the title cannot be held in code page 932");
+    return false;
+  }
+  document.StringFrames.FindByKind(FrameKind::Title)->Content = *title.text();
 
   FontResolver fonts;
   QtTextMetrics metrics(fonts);
@@ -70,8 +74,8 @@ bool FactoryDocument::write(const QString& folder) {
   PlaceFrames(document, true);
 
   const QString path = target.filePath(QStringLiteral("default.dat"));
-  if (!document.SaveToFile(LocalPath(path))) {
-    m_error = QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(document.LastError()));
+  if (!document.SaveToFile(QStringToLocalPath(path))) {
+    m_error = QStringLiteral("cannot write %1: %2").arg(path, Utf8ToQString(document.LastError()));
     return false;
   }
   return true;

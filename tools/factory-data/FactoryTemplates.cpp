@@ -2,7 +2,9 @@
 #include "FactoryTemplates.h"
 
 #include "model/TThTemplateList.h"
-#include "platform/Cp932Text.h"
+#include "platform/Cp932QString.h"
+#include "platform/LocalPathQString.h"
+#include "platform/Utf8QString.h"
 
 #include <QDir>
 
@@ -53,14 +55,19 @@ bool FactoryTemplates::write(const QString& folder) {
   for (const FactoryTemplate& entry : Templates) {
     auto made = std::make_unique<TThTemplate>();
     made->BackGroundImageNo = entry.background;
-    made->Title = QStringToSjis(QString::fromUtf16(entry.title)).Bytes;
+    const Cp932Encoding title = QStringToCp932(QString::fromUtf16(entry.title));
+    if (!title) {
+      m_error = QStringLiteral("cannot hold the title %1 in code page 932").arg(QString::fromUtf16(entry.title));
+      return false;
+    }
+    made->Title = *title.text();
     list.Add(std::move(made));
   }
   const QDir target(folder);
   for (const char* name : {"template_default.dat", "template.dat"}) {
     const QString path = target.filePath(QString::fromLatin1(name));
-    if (!list.SaveToFile(QFile::encodeName(path).toStdString())) {
-      m_error = QStringLiteral("cannot write %1: %2").arg(path, QString::fromStdString(list.LastError()));
+    if (!list.SaveToFile(QStringToLocalPath(path))) {
+      m_error = QStringLiteral("cannot write %1: %2").arg(path, Utf8ToQString(list.LastError()));
       return false;
     }
   }
