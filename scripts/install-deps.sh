@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kelvane needs to build, test and run; does nothing when all are there.
 # The print service is among them: the print tests print on a private queue of their own; the
-# Debian tools among them make and check the package.
+# Debian tools among them make and check the package; an X server, an input method and X tools type
+# Japanese into the running program.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
   poppler-utils
   cups cups-client cups-filters cups-ipp-utils libcups2-dev
   dpkg-dev file lintian
+  xvfb x11-utils xdotool imagemagick dbus-x11 fcitx5 fcitx5-mozc fcitx5-frontend-qt6
 )
 
 missing=()

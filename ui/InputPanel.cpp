@@ -336,12 +336,19 @@ void InputPanel::InputAreaChange(DocumentChange change) {
   if (m_document == nullptr) return;
   const QString title = m_title->text();
   const QString names = ContentText(m_names->toPlainText());
+  TThStringFrame* titleFrame = m_document->StringFrames.FindByKind(FrameKind::Title);
+  TThStringFrame* namesFrame = m_document->StringFrames.FindByKind(FrameKind::Name);
+  // The names box reports each change of the input method's preedit too, which leaves its text as it was.
+  const auto holds = [](const TThStringFrame* frame, const QString& text) {
+    return frame == nullptr || Cp932ToQString(frame->Content) == text;
+  };
+  if (holds(titleFrame, title) && holds(namesFrame, names)) return;
   if (!acceptsText(title) || !acceptsText(names)) return;
   const Cp932Encoding titleText = QStringToCp932(title);
   const Cp932Encoding namesText = QStringToCp932(names);
   if (!titleText || !namesText) return;
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Title)) frame->Content = *titleText.text();
-  if (TThStringFrame* frame = m_document->StringFrames.FindByKind(FrameKind::Name)) frame->Content = *namesText.text();
+  if (titleFrame != nullptr) titleFrame->Content = *titleText.text();
+  if (namesFrame != nullptr) namesFrame->Content = *namesText.text();
   emit documentEdited(change);
 }
 

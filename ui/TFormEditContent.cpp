@@ -240,6 +240,10 @@ void TFormEditContent::InputAreaChange(QObject* sender) {
   MessageBoxes& messages = m_session.messages();
   const QString content = m_content->toPlainText();
   const QString mergeString = m_mergeString->toPlainText();
+  // A memo reports each change of the input method's preedit too, which leaves its text as it was.
+  if ((sender == m_content || sender == m_mergeString) && content == MemoText(m_editedFrame->Content) &&
+      mergeString == MemoText(m_editedFrame->MergeString))
+    return;
   if (!AcceptsCp932(content, messages, this) || !AcceptsCp932(mergeString, messages, this)) {
     LoadControls();
     return;

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -47,6 +48,16 @@ QFrame#PanelPrintBtn { background: #efe6da; border-top: 1px solid #d9c9b4; }
 QWidget#PanelEdit { border-right: 1px solid #cbbfae; }
 QLabel[heading="true"] { color: #7a1f1f; border-left: 4px solid #b3282d; padding-left: 6px; }
 )";
+
+bool IsRedoKey(const QKeyEvent& key) {
+  const QKeyCombination combination = key.keyCombination();
+  return key.matches(QKeySequence::Redo) || combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+         combination == (Qt::CTRL | Qt::Key_Y);
+}
+
+bool IsUndoKey(const QKeyEvent& key) {
+  return key.matches(QKeySequence::Undo) || key.keyCombination() == (Qt::CTRL | Qt::Key_Z);
+}
 
 }  // namespace
 
@@ -167,10 +178,8 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool TFormMain::undoKey(const QKeyEvent& key) {
-  const QKeyCombination combination = key.keyCombination();
-  const bool redo = key.matches(QKeySequence::Redo) || combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
-                    combination == (Qt::CTRL | Qt::Key_Y);
-  const bool undo = !redo && (key.matches(QKeySequence::Undo) || combination == (Qt::CTRL | Qt::Key_Z));
+  const bool redo = IsRedoKey(key);
+  const bool undo = !redo && IsUndoKey(key);
   if (!undo && !redo) return false;
   // A typing burst ends where the user turns back, so that redo brings back all of it.
   m_session.history().closeBurst();
@@ -185,10 +194,14 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   // A key reaches the window first and then the focused control; taking it at the window sees each
   // key press once, also when a control passes it on to its parents. The edit dialog shares the
   // history: its texts are the document's too.
+  m_composition.observe(watched, *event);
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const bool inEditDialog = m_formEditContent != nullptr && watched == m_formEditContent->windowHandle();
   if (watched != windowHandle() && !inEditDialog) return QWidget::eventFilter(watched, event);
   const auto& key = *static_cast<QKeyEvent*>(event);
+  // While a conversion is being chosen the arrows pick candidates and move no frame. An undo would
+  // reset the box under the preedit, and the box's own undo would fork the history: neither runs.
+  if (m_composition.isComposingIn(QGuiApplication::focusObject())) return IsUndoKey(key) || IsRedoKey(key);
   if (undoKey(key)) return true;
   if (!inEditDialog) m_previewPanel->NudgeSelectedFrame(key.key());
   return QWidget::eventFilter(watched, event);

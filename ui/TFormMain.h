@@ -1,6 +1,8 @@
 // The main window: the command bar, the input panel and the live preview of the session's document.
 #pragma once
 
+#include "ui/InputComposition.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -84,4 +86,5 @@ class TFormMain : public QWidget {
   TFormSelectTemplate* m_formSelectTemplate = nullptr;
   TFormPrint* m_formPrint = nullptr;
   MainCommands* m_commands = nullptr;
+  InputComposition m_composition;
 };
