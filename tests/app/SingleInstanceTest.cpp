@@ -101,15 +101,16 @@ class SingleInstanceTest : public QObject {
     second.setProcessEnvironment(environment);
     second.start(QStringLiteral(KELVANE_PROGRAM));
     const bool finished = second.waitForFinished(20000);
+    // AND the first start fills the empty data folder from the factory files; on a busy machine it
+    // may still be copying them when the second one has ended
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(u"data/Orvale/Kelvane/default.dat"_qs)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(u"data/Orvale/Kelvane/bg/10s.png"_qs)), 20000);
     first.kill();
     first.waitForFinished();
     // THEN the second one tells why and ends with a failure, while the first ran on
     QVERIFY(finished);
     QCOMPARE(second.exitCode(), 1);
     QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains(u"既に起動しています"_qs));
-    // AND the first start filled the empty data folder from the factory files
-    QVERIFY(QFile::exists(home.filePath(u"data/Orvale/Kelvane/default.dat"_qs)));
-    QVERIFY(QFile::exists(home.filePath(u"data/Orvale/Kelvane/bg/10s.png"_qs)));
   }
 };
 
