@@ -45,18 +45,6 @@ QString TextOf(QWidget* control) {
   return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
 }
 
-TThStringFrame& FrameOf(MainWindowSession& session, std::uint8_t kind) {
-  return *session.session().document().StringFrames.FindByKind(kind);
-}
-
-QPoint CentreOf(MainWindowSession& session, const TThStringFrame& frame) {
-  QWidget* preview = session.widget("ImgPreview");
-  const PreviewFitResult fit = session.session().document().PreviewFit(preview->width(), preview->height());
-  const auto pixels = [&](double mm) { return static_cast<int>(mm / 25.4 * fit.PixelsPerInch); };
-  return QPoint(static_cast<int>(fit.Left) + pixels(frame.Left + frame.Width / 2),
-                static_cast<int>(fit.Top) + pixels(frame.Top + frame.Height / 2));
-}
-
 }  // namespace
 
 class InputMethodTest : public QObject {
@@ -73,7 +61,7 @@ class InputMethodTest : public QObject {
     QWidget* window = &this->window();
     if (objectName.startsWith(u"Memo"_qs) && objectName != u"MemoNameList"_qs) {
       auto& dialog = *window->findChild<TFormEditContent*>();
-      dialog.prepare(FrameOf(*m_session, FrameKind::Title), m_session->session().basicConfig(), DrawMode::Normal);
+      dialog.prepare(m_session->frameOf(FrameKind::Title), m_session->session().basicConfig(), DrawMode::Normal);
       dialog.show();
       window = &dialog;
     }
@@ -156,8 +144,8 @@ class InputMethodTest : public QObject {
     // GIVEN a typed title (something to undo), the title frame selected in the preview and a
     // conversion under way in a box
     MainWindowSession::commitText(m_session->widget("EditNoshiTitle"), u"寿"_qs);
-    TThStringFrame& title = FrameOf(*m_session, FrameKind::Title);
-    QTest::mouseClick(m_session->widget("ImgPreview"), Qt::RightButton, {}, CentreOf(*m_session, title));
+    TThStringFrame& title = m_session->frameOf(FrameKind::Title);
+    QTest::mouseClick(m_session->widget("ImgPreview"), Qt::RightButton, {}, m_session->centreOf(title));
     QWidget* control = focusBox(box);
     Compose(control, u"やまだ"_qs);
     const std::string before = Saved(document());
@@ -176,8 +164,8 @@ class InputMethodTest : public QObject {
 
   void anEmptiedPreeditEndsTheComposition() {
     // GIVEN the title frame selected and a conversion under way in the title box
-    TThStringFrame& title = FrameOf(*m_session, FrameKind::Title);
-    QTest::mouseClick(m_session->widget("ImgPreview"), Qt::RightButton, {}, CentreOf(*m_session, title));
+    TThStringFrame& title = m_session->frameOf(FrameKind::Title);
+    QTest::mouseClick(m_session->widget("ImgPreview"), Qt::RightButton, {}, m_session->centreOf(title));
     QWidget* control = focusBox(u"EditNoshiTitle"_qs);
     Compose(control, u"やまだ"_qs);
     // WHEN the user drops it (Escape in the input method) THEN the arrows move the frame again

@@ -74,6 +74,20 @@ QWidget* MainWindowSession::widget(const char* objectName) const {
   return found;
 }
 
+TThStringFrame& MainWindowSession::frameOf(std::uint8_t kind) const {
+  TThStringFrame* frame = m_session->document().StringFrames.FindByKind(kind);
+  if (frame == nullptr) qFatal("no frame of kind %d", kind);
+  return *frame;
+}
+
+QPoint MainWindowSession::centreOf(const TThStringFrame& frame) const {
+  QWidget* preview = widget("ImgPreview");
+  const PreviewFitResult fit = m_session->document().PreviewFit(preview->width(), preview->height());
+  const auto pixels = [&](double mm) { return static_cast<int>(mm / 25.4 * fit.PixelsPerInch); };
+  return QPoint(static_cast<int>(fit.Left) + pixels(frame.Left + frame.Width / 2),
+                static_cast<int>(fit.Top) + pixels(frame.Top + frame.Height / 2));
+}
+
 void MainWindowSession::commitText(QWidget* control, const QString& text) {
   control->setFocus();
   QInputMethodEvent composing(text, {});

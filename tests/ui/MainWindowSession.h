@@ -6,9 +6,11 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedPrinters.h"
 
+#include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@ class PrinterService;
 class QDialog;
 class TFormMain;
 class TThNoshiManager;
+class TThStringFrame;
 
 class MainWindowSession {
  public:
@@ -42,6 +45,9 @@ class MainWindowSession {
   LocalPath writeCsv(const QString& name, const std::string& bytes) const;
 
   QWidget* widget(const char* objectName) const;
+  // The session document's frame of that kind, and its centre in the preview's pixels.
+  TThStringFrame& frameOf(std::uint8_t kind) const;
+  QPoint centreOf(const TThStringFrame& frame) const;
   template <typename T>
   T* find(const char* objectName) const {
     return qobject_cast<T*>(widget(objectName));

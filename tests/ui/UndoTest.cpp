@@ -36,21 +36,9 @@ struct UndoCase {
   std::function<void(MainWindowSession&)> change;
 };
 
-QPoint CentreOf(MainWindowSession& session, const TThStringFrame& frame) {
-  QWidget* preview = session.widget("ImgPreview");
-  const PreviewFitResult fit = session.session().document().PreviewFit(preview->width(), preview->height());
-  const auto pixels = [&](double mm) { return static_cast<int>(mm / 25.4 * fit.PixelsPerInch); };
-  return QPoint(static_cast<int>(fit.Left) + pixels(frame.Left + frame.Width / 2),
-                static_cast<int>(fit.Top) + pixels(frame.Top + frame.Height / 2));
-}
-
-TThStringFrame& FrameOf(MainWindowSession& session, std::uint8_t kind) {
-  return *session.session().document().StringFrames.FindByKind(kind);
-}
-
 void DragTitle(MainWindowSession& session) {
   QWidget* preview = session.widget("ImgPreview");
-  const QPoint start = CentreOf(session, FrameOf(session, FrameKind::Title));
+  const QPoint start = session.centreOf(session.frameOf(FrameKind::Title));
   QTest::mousePress(preview, Qt::RightButton, {}, start);
   QTest::mouseMove(preview, start + QPoint(30, 10));
   QTest::mouseRelease(preview, Qt::RightButton, {}, start + QPoint(30, 10));
@@ -70,7 +58,7 @@ void ToCsvMode(MainWindowSession& session) { session.click("pngBtnChangeDrawMode
 
 void EditInDialog(MainWindowSession& session, const std::function<void(TFormEditContent&)>& edit) {
   auto& dialog = *session.window().findChild<TFormEditContent*>();
-  dialog.prepare(FrameOf(session, FrameKind::Title), session.session().basicConfig(), DrawMode::Normal);
+  dialog.prepare(session.frameOf(FrameKind::Title), session.session().basicConfig(), DrawMode::Normal);
   dialog.show();
   edit(dialog);
   dialog.reject();
@@ -82,7 +70,7 @@ const UndoCase Cases[] = {
     {"dragging a frame", {}, DragTitle},
     {"arrow keys on a selected frame",
      [](MainWindowSession& s) {
-       QTest::mouseClick(s.widget("ImgPreview"), Qt::RightButton, {}, CentreOf(s, FrameOf(s, FrameKind::Title)));
+       QTest::mouseClick(s.widget("ImgPreview"), Qt::RightButton, {}, s.centreOf(s.frameOf(FrameKind::Title)));
      },
      [](MainWindowSession& s) {
        Press(s, Qt::Key_Left);
@@ -237,7 +225,7 @@ class UndoTest : public QObject {
     session.start();
     auto* names = session.find<QPlainTextEdit>("MemoNameList");
     MainWindowSession::commitText(names, u"山田"_qs);
-    const TThStringFrame& title = FrameOf(session, FrameKind::Title);
+    const TThStringFrame& title = session.frameOf(FrameKind::Title);
     const double left = title.Left;
     DragTitle(session);
     QVERIFY(title.Left != left);
