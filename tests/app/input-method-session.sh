@@ -42,7 +42,7 @@ trap finish EXIT
 fail() {
   echo "FAILED: $*"
   echo "--- input method log"; tail -n 20 "$home/im.log"
-  echo "--- program log"; tail -n 20 "$home/program.log"
+  echo "--- program log"; tail -n 60 "$home/program.log"
   xwininfo -root -tree | grep '"' | grep -v '1x1\|3x3\|10x10'
   exit 1
 }
@@ -96,7 +96,11 @@ exec_as fcitx5 --disable=wayland,waylandim,notificationitem,kimpanel > "$home/im
 pids+=($!)
 wait_for as fcitx5-remote -n > /dev/null 2>&1 || fail "the input method does not start"
 
-exec_as env QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx "$program" > "$home/program.log" 2>&1 &
+# Under the sanitizers, strict string checks would stop the program in libxkbcommon-x11, whose
+# strndup of a keymap name reads a buffer that is not terminated; that code is not ours.
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
+exec_as env ASAN_OPTIONS="$asan_options" QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx "$program" \
+  > "$home/program.log" 2>&1 &
 pids+=($!)
 main_window() { xdotool search --class kelvane 2> /dev/null | while read -r id; do
   [[ $(xwininfo -id "$id") == *"Width: 950"* ]] && echo "$id"; done | head -n 1; }
